@@ -1,0 +1,124 @@
+#include "jebeem.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace jebeem {
+
+namespace {
+
+// 30 December 1899, day 0 of the serials, counted from 1 January 1970.
+constexpr std::chrono::sys_days serial_epoche{std::chrono::year{1899} /
+                                              std::chrono::December / 30};
+
+std::string serial_text(TDate s) {
+  // Enough digits to show what was given, without a long tail of zeros.
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.17g", s);
+  return puffer;
+}
+
+}  // namespace
+
+std::string kleingeschrieben(int position) {
+  std::string name(monatsnamen[static_cast<std::size_t>(position)]);
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+std::string datumstext(const JebeemDatum& d) {
+  if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
+      d.monat2 >= anzahl_namen) {
+    throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
+                 std::to_string(d.monat2) + " hat keinen Namen");
+  }
+  std::string text = std::to_string(d.tag);
+  text += ". ";
+  text += monatsnamen[static_cast<std::size_t>(d.monat1)];
+  text += '\'';
+  text += kleingeschrieben(d.monat2);
+  text += ' ';
+  text += std::to_string(d.jahr);
+  text += " nach der stummen Zeit";
+  return text;
+}
+
+void pruefe_serial(TDate s) {
+  if (!std::isfinite(s)) {
+    throw Fehler("Der Tag ist keine Zahl");
+  }
+  if (s != std::trunc(s)) {
+    throw Fehler("Der Tag " + serial_text(s) + " ist kein ganzer Tag");
+  }
+  if (s < erster_tag || s > letzter_tag) {
+    throw Fehler("Der Tag " + serial_text(s) +
+                 " liegt außerhalb von 01.01.0001 bis 31.12.9999");
+  }
+}
+
+Ergebnis nach_jebeem(TDate s, TDate e) {
+  pruefe_serial(s);
+  pruefe_serial(e);
+  // Both lie in the serial range, so the distance fits in 32 bits.
+  const auto tage = static_cast<std::int32_t>(s - e);
+
+  Ergebnis ergebnis{tie_jebeem, {}};
+  if (tage == 0) {
+    ergebnis.text = tietext;
+    return ergebnis;
+  }
+  if (tage > 0) {
+    for (std::int32_t i = 0; i < tage; ++i) {
+      ergebnis.datum = naechster_tag(ergebnis.datum);
+    }
+  } else {
+    for (std::int32_t i = 0; i < -tage; ++i) {
+      ergebnis.datum = vorheriger_tag(ergebnis.datum);
+    }
+  }
+  ergebnis.text = datumstext(ergebnis.datum);
+  return ergebnis;
+}
+
+TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
+  if (!std::isfinite(e) || std::trunc(e) < erster_tag ||
+      std::trunc(e) > letzter_tag) {
+    throw Fehler(
+        "Das Bezugsdatum liegt außerhalb von 01.01.0001 bis "
+        "31.12.9999");
+  }
+  // 64 bits hold every sum of 32-bit fields with these factors.
+  const std::int64_t abstand = (std::int64_t{d.tag} - 1) +
+                               std::int64_t{tage_je_monat} * d.monat2 +
+                               std::int64_t{150} * d.monat1 +
+                               std::int64_t{tage_je_jahr} * (d.jahr - 524LL);
+  // |s| < 2^53, so the double holds it exactly.
+  const auto s =
+      static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) + abstand);
+  if (s < erster_tag || s > letzter_tag) {
+    throw Fehler(
+        "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis "
+        "31.12.9999");
+  }
+  return s;
+}
+
+std::chrono::year_month_day gregorianisch(TDate s) noexcept {
+  return std::chrono::year_month_day{serial_epoche +
+                                     std::chrono::days{static_cast<int>(s)}};
+}
+
+TDate serial(std::chrono::year_month_day tag) {
+  if (!tag.ok() || tag.year() < std::chrono::year{1} ||
+      tag.year() > std::chrono::year{9999}) {
+    throw Fehler(
+        "Der Tag ist kein gültiges Datum zwischen 01.01.0001 und "
+        "31.12.9999");
+  }
+  return static_cast<TDate>(
+      (std::chrono::sys_days{tag} - serial_epoche).count());
+}
+
+}  // namespace jebeem

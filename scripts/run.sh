@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything and starts the window program.
+# With arguments, runs the jebeem converter on them instead, e.g.
+#   scripts/run.sh 2272-04-30
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakete.sh
+pakete_sicherstellen "${BAUPAKETE[@]}"
+
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_TESTS=OFF >/dev/null
+cmake --build build/run
+
+if [ $# -gt 0 ]; then
+  exec build/run/cli/jebeem "$@"
+fi
+build/run/cli/jebeem 2272-04-30
+exec build/run/ui/jebeem-datum

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "jebeem.h"
+
+using namespace jebeem;
+using namespace std::chrono;
+
+namespace {
+
+std::int64_t abwaerts_div(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+std::int64_t abwaerts_mod(std::int64_t a, std::int64_t b) {
+  return a - b * abwaerts_div(a, b);
+}
+
+// The closed form of the walk: the date k days after the tie day.
+JebeemDatum geschlossen(std::int64_t k) {
+  return {static_cast<std::int32_t>(abwaerts_mod(k, 15) + 1),
+          static_cast<std::int32_t>(abwaerts_mod(abwaerts_div(k, 150), 10)),
+          static_cast<std::int32_t>(abwaerts_mod(abwaerts_div(k, 15), 10)),
+          static_cast<std::int32_t>(524 + abwaerts_div(k, 1500))};
+}
+
+TDate tag(int j, unsigned m, unsigned t) {
+  return serial(year{j} / month{m} / day{t});
+}
+
+}  // namespace
+
+void PrintTo(const JebeemDatum& d, std::ostream* os) {
+  *os << "(" << d.tag << ", " << d.monat1 << ", " << d.monat2 << ", " << d.jahr
+      << ")";
+}
+
+TEST(Serial, KnownDays) {
+  EXPECT_EQ(tag(1899, 12, 30), 0);
+  EXPECT_EQ(tag(1, 1, 1), erster_tag);
+  EXPECT_EQ(tag(9999, 12, 31), letzter_tag);
+  EXPECT_EQ(tag(2270, 12, 17), tiedatum);
+  EXPECT_EQ(tag(2272, 4, 30), 135992);
+  EXPECT_EQ(gregorianisch(tiedatum), year{2270} / December / 17);
+  EXPECT_EQ(gregorianisch(erster_tag), year{1} / January / 1);
+  EXPECT_EQ(gregorianisch(letzter_tag), year{9999} / December / 31);
+}
+
+TEST(Serial, RefusesInvalidDays) {
+  EXPECT_THROW(serial(year{2023} / February / 29), Fehler);
+  EXPECT_THROW(serial(year{0} / December / 31), Fehler);
+  EXPECT_THROW(serial(year{10000} / January / 1), Fehler);
+}
+
+TEST(Tagesschritt, Table) {
+  struct Fall {
+    const char* regel;
+    JebeemDatum vorher, nachher;
+  } faelle[] = {
+      {"day within month", {1, 0, 0, 524}, {2, 0, 0, 524}},
+      {"second part moves first", {15, 0, 0, 524}, {1, 0, 1, 524}},
+      {"ten months on, first part moves", {15, 0, 9, 524}, {1, 1, 0, 524}},
+      {"year turns", {15, 9, 9, 524}, {1, 0, 0, 525}},
+      {"negative year", {15, 9, 9, -1}, {1, 0, 0, 0}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(naechster_tag(f.vorher), f.nachher);
+    EXPECT_EQ(vorheriger_tag(f.nachher), f.vorher);
+  }
+}
+
+TEST(Datumstext, Table) {
+  struct Fall {
+    const char* regel;
+    JebeemDatum datum;
+    const char* text;
+  } faelle[] = {
+      {"repeated name",
+       {6, 3, 3, 524},
+       "6. Vriha'vriha 524 nach der stummen Zeit"},
+      {"one-digit day",
+       {1, 0, 1, 524},
+       "1. Nargo'deihu 524 nach der stummen Zeit"},
+      {"last names",
+       {15, 9, 8, 523},
+       "15. Noctro'thalar 523 nach der stummen Zeit"},
+      {"year above 1000",
+       {1, 0, 0, 1001},
+       "1. Nargo'nargo 1001 nach der stummen Zeit"},
+      {"negative year",
+       {2, 4, 5, -17},
+       "2. Auethn'kahleh -17 nach der stummen Zeit"},
+      {"tie day via text, lower case",
+       {1, 0, 0, 524},
+       "1. Nargo'nargo 524 nach der stummen Zeit"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(datumstext(f.datum), f.text);
+  }
+  EXPECT_THROW(datumstext({1, -1, 0, 524}), Fehler);
+  EXPECT_THROW(datumstext({1, 0, 10, 524}), Fehler);
+}
+
+TEST(NachJebeem, Table) {
+  struct Fall {
+    const char* regel;
+    TDate s;
+    JebeemDatum datum;
+    const char* text;
+  } faelle[] = {
+      {"tie day has the fixed text",
+       tag(2270, 12, 17),
+       {1, 0, 0, 524},
+       "1. Nargo'nargo 524 nach der Stummen Zeit"},
+      {"one forward",
+       tag(2270, 12, 18),
+       {2, 0, 0, 524},
+       "2. Nargo'nargo 524 nach der stummen Zeit"},
+      {"last day of first month",
+       tag(2270, 12, 31),
+       {15, 0, 0, 524},
+       "15. Nargo'nargo 524 nach der stummen Zeit"},
+      {"second month",
+       tag(2271, 1, 1),
+       {1, 0, 1, 524},
+       "1. Nargo'deihu 524 nach der stummen Zeit"},
+      {"start selection",
+       tag(2272, 4, 30),
+       {6, 3, 3, 524},
+       "6. Vriha'vriha 524 nach der stummen Zeit"},
+      {"next year",
+       tag(2275, 1, 28),
+       {4, 0, 0, 525},
+       "4. Nargo'nargo 525 nach der stummen Zeit"},
+      {"day before tie is one step back",
+       tag(2270, 12, 16),
+       {15, 9, 9, 523},
+       "15. Noctro'noctro 523 nach der stummen Zeit"},
+      {"year 2000",
+       tag(2000, 1, 1),
+       {5, 0, 2, 458},
+       "5. Nargo'menkha 458 nach der stummen Zeit"},
+      {"first calendar day",
+       tag(1752, 10, 1),
+       {14, 8, 1, 397},
+       "14. Thalar'deihu 397 nach der stummen Zeit"},
+      {"year 1001",
+       tag(4229, 12, 7),
+       {1, 0, 0, 1001},
+       "1. Nargo'nargo 1001 nach der stummen Zeit"},
+      {"last serial", letzter_tag, geschlossen(2822973), nullptr},
+      {"first serial", erster_tag, geschlossen(erster_tag - tiedatum), nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Ergebnis e = nach_jebeem(f.s, tiedatum);
+    EXPECT_EQ(e.datum, f.datum);
+    if (f.text) {
+      EXPECT_EQ(e.text, f.text);
+    }
+  }
+  EXPECT_EQ(nach_jebeem(letzter_tag, tiedatum).datum.jahr, 2405);
+  EXPECT_EQ(nach_jebeem(erster_tag, tiedatum).datum.jahr, -29);
+}
+
+TEST(NachJebeem, OtherTieDay) {
+  // The caller supplies the tie day; the walk starts there.
+  EXPECT_EQ(nach_jebeem(100, 100).text, tietext);
+  EXPECT_EQ(nach_jebeem(99, 100).datum, (JebeemDatum{15, 9, 9, 523}));
+}
+
+TEST(NachJebeem, RefusesWhatIsNoDay) {
+  const TDate schlecht[] = {
+      std::numeric_limits<double>::quiet_NaN(),
+      std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(),
+      135492.5,
+      -0.25,
+      erster_tag - 1,
+      letzter_tag + 1,
+      1e300,
+      -1e18,
+  };
+  for (const TDate s : schlecht) {
+    SCOPED_TRACE(s);
+    EXPECT_THROW(nach_jebeem(s, tiedatum), Fehler);
+    EXPECT_THROW(nach_jebeem(tiedatum, s), Fehler);
+  }
+  try {
+    nach_jebeem(135492.5, tiedatum);
+  } catch (const Fehler& f) {
+    EXPECT_STREQ(f.what(), "Der Tag 135492.5 ist kein ganzer Tag");
+  }
+}
+
+TEST(NachGregorianisch, Table) {
+  struct Fall {
+    const char* regel;
+    JebeemDatum datum;
+    TDate s;
+  } faelle[] = {
+      {"tie day", {1, 0, 0, 524}, 135492},
+      {"day before tie", {15, 9, 9, 523}, 135491},
+      {"second month", {1, 0, 1, 524}, 135507},
+      {"start selection", {6, 3, 3, 524}, 135992},
+      {"year 1000", {15, 9, 9, 1000}, 850991},
+      {"year 0", {1, 0, 0, 0}, -650508},
+      {"no names selected subtract 165", {1, -1, -1, 524}, 135327},
+      {"day out of normal range taken as it comes", {16, 0, 0, 524}, 135507},
+      {"last day", geschlossen(2822973), letzter_tag},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(nach_gregorianisch(f.datum, tiedatum), f.s);
+  }
+  // Only the whole-day part of the tie day counts.
+  EXPECT_EQ(nach_gregorianisch({1, 0, 0, 524}, 135492.75), 135492);
+  EXPECT_EQ(nach_gregorianisch({1, 0, 0, 524}, -0.5), 0);
+  EXPECT_EQ(gregorianisch(-650508), year{118} / December / 19);
+}
+
+TEST(NachGregorianisch, RefusesResultsOutsideTheSerials) {
+  constexpr auto gross = std::numeric_limits<std::int32_t>::max();
+  constexpr auto klein = std::numeric_limits<std::int32_t>::min();
+  const JebeemDatum schlecht[] = {
+      {1, 0, 0, 2406},
+      {5, 9, 8, 2405},  // the day after 31.12.9999
+      {1, 0, 0, -30},
+      {gross, gross, gross, gross},
+      {klein, klein, klein, klein},
+      {1, 0, 0, gross},
+      {1, 0, 0, klein},
+      {gross, 0, 0, 524},
+  };
+  for (const JebeemDatum& d : schlecht) {
+    SCOPED_TRACE(testing::PrintToString(d));
+    EXPECT_THROW(nach_gregorianisch(d, tiedatum), Fehler);
+  }
+  EXPECT_THROW(nach_gregorianisch({1, 0, 0, 524},
+                                  std::numeric_limits<double>::quiet_NaN()),
+               Fehler);
+}
+
+// Every day of the serial range: the walk agrees with the closed form and
+// the reverse conversion gives the day back. Walking each day from the tie
+// day would take days of computing; instead one walk reaches the first day,
+// and from there each day follows from the one before by one step, which is
+// what the walk to it does (next day undoes previous day).
+TEST(Rundweg, EveryDayOfTheRange) {
+  Ergebnis e = nach_jebeem(erster_tag, tiedatum);
+  for (TDate s = erster_tag; s <= letzter_tag; ++s) {
+    const JebeemDatum erwartet =
+        geschlossen(static_cast<std::int64_t>(s - tiedatum));
+    if (e.datum != erwartet) {
+      FAIL() << "day " << s;
+    }
+    if (nach_gregorianisch(e.datum, tiedatum) != s) {
+      FAIL() << "round trip " << s;
+    }
+    e.datum = naechster_tag(e.datum);
+  }
+}
+
+// The real walk, at a spread of days over the range (each walk is up to
+// 2.8 million steps).
+TEST(Rundweg, WalkAgreesWithClosedFormAcrossTheRange) {
+  for (TDate s = erster_tag; s <= letzter_tag; s += 9973) {
+    const Ergebnis e = nach_jebeem(s, tiedatum);
+    ASSERT_EQ(e.datum, geschlossen(static_cast<std::int64_t>(s - tiedatum)))
+        << s;
+    ASSERT_EQ(nach_gregorianisch(e.datum, tiedatum), s);
+    ASSERT_EQ(e.text, datumstext(e.datum));
+  }
+}
+
+TEST(Rundweg, NeighbouringDaysDiffer) {
+  for (TDate s = tiedatum - 3000; s < tiedatum + 3000; ++s) {
+    ASSERT_NE(nach_jebeem(s, tiedatum).datum,
+              nach_jebeem(s + 1, tiedatum).datum);
+  }
+}

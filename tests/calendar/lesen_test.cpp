@@ -1,0 +1,114 @@
+#include "lesen.h"
+
+#include <gtest/gtest.h>
+
+using namespace jebeem;
+
+TEST(LiesGregorianisch, GoodInput) {
+  struct Fall {
+    const char* text;
+    TDate s;
+  } faelle[] = {
+      {"2270-12-17", 135492},  {"17.12.2270", 135492},  {"0001-01-01", -693593},
+      {"01.01.0001", -693593}, {"9999-12-31", 2958465}, {"31.12.9999", 2958465},
+      {"2000-02-29", 36585},   {"1899-12-30", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(lies_gregorianisch(f.text), f.s);
+  }
+}
+
+TEST(LiesGregorianisch, BadInput) {
+  struct Fall {
+    const char* text;
+    const char* meldung;
+  } faelle[] = {
+      {"2023-02-29", "'2023-02-29' ist kein gültiges Datum"},
+      {"2270-13-01", "'2270-13-01' ist kein gültiges Datum"},
+      {"00.12.2270", "'00.12.2270' ist kein gültiges Datum"},
+      {"0000-12-31",
+       "'0000-12-31' liegt außerhalb von 0001-01-01 bis 9999-12-31"},
+      {"17.12.22700",
+       "'17.12.22700' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"2270-12-7",
+       "'2270-12-7' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"2270/12/17",
+       "'2270/12/17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"+270-12-17",
+       "'+270-12-17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"2270-1a-17",
+       "'2270-1a-17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"", "'' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"17.12.2270\x1b",
+       "'17.12.2270?' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    try {
+      lies_gregorianisch(f.text);
+      ADD_FAILURE() << "read";
+    } catch (const Fehler& e) {
+      EXPECT_STREQ(e.what(), f.meldung);
+    }
+  }
+}
+
+TEST(LiesJebeem, GoodInput) {
+  struct Fall {
+    const char* regel;
+    const char* text;
+    JebeemDatum d;
+  } faelle[] = {
+      {"as written",
+       "6. Vriha'vriha 524 nach der stummen Zeit",
+       {6, 3, 3, 524}},
+      {"tie day's fixed text",
+       "1. Nargo'nargo 524 nach der Stummen Zeit",
+       {1, 0, 0, 524}},
+      {"without suffix", "15. Noctro'noctro 523", {15, 9, 9, 523}},
+      {"names in any case", "2. nargo'DEIHU 524", {2, 0, 1, 524}},
+      {"negative year",
+       "3. Lagga'haerth -17 nach der stummen Zeit",
+       {3, 6, 7, -17}},
+      {"extra blanks", "  4.  Thalar'auethn\t1001  ", {4, 8, 4, 1001}},
+      {"large year still read",
+       "1. Nargo'nargo 999999999",
+       {1, 0, 0, 999999999}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(lies_jebeem(f.text), f.d);
+  }
+}
+
+TEST(LiesJebeem, BadInput) {
+  const char* faelle[] = {
+      "",
+      "6 Vriha'vriha 524",
+      "6. Vriha vriha 524",
+      "6. Vriha'vrih 524",
+      "6. Vriha'vriha",
+      "6. Vriha'vriha 52x4",
+      "6. Vriha'vriha 524 nach der stummen",
+      "6. Vriha'vriha 524 vor der stummen Zeit",
+      "0. Vriha'vriha 524",
+      "16. Vriha'vriha 524",
+      "-6. Vriha'vriha 524",
+      ". Vriha'vriha 524",
+      "6. Vriha'vriha -",
+      "6. Vriha'vriha 99999999999999999999",
+      "6. 'vriha 524",
+      "6. Vriha' 524",
+  };
+  for (const char* f : faelle) {
+    SCOPED_TRACE(f);
+    EXPECT_THROW(lies_jebeem(f), Fehler);
+  }
+}
+
+TEST(IsoText, Writes) {
+  EXPECT_EQ(iso_text(135492), "2270-12-17");
+  EXPECT_EQ(iso_text(-693593), "0001-01-01");
+  EXPECT_EQ(iso_text(2958465), "9999-12-31");
+}
