@@ -15,4 +15,9 @@ if [ $# -gt 0 ]; then
   exec build/run/cli/jebeem "$@"
 fi
 build/run/cli/jebeem 2272-04-30
+# The window reads the tie day under the user's date settings; German ones
+# unless the caller chose their own.
+if [ -z "${LC_ALL:-}" ] && [ -z "${LC_TIME:-}" ]; then
+  export LC_TIME=de_DE.UTF-8
+fi
 exec build/run/ui/jebeem-datum

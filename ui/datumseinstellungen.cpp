@@ -121,16 +121,20 @@ jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e) {
   // The format with every year field written in full; the rest as it is,
   // quoting each literal so that it stays literal.
-  QString format;
+  QString format, woertlich;
+  const auto woertlich_anhaengen = [&] {
+    if (woertlich.isEmpty()) return;
+    format += u'\'' + woertlich.replace(u'\'', QStringLiteral("''")) + u'\'';
+    woertlich.clear();
+  };
   zerlege(
       e.kurzformat,
       [&](QChar c, qsizetype laenge) {
+        woertlich_anhaengen();
         format += (c == u'y') ? QStringLiteral("yyyy") : QString(laenge, c);
       },
-      [&](QChar c) {
-        format +=
-            c == u'\'' ? QStringLiteral("''") : QStringLiteral("'%1'").arg(c);
-      });
+      [&](QChar c) { woertlich += c; });
+  woertlich_anhaengen();
   return e.sprache.toString(als_qdate(s), format);
 }
 

@@ -34,7 +34,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 int SpinEdit::wert() const {
-  const std::optional<long long> z = ganzzahl(lineEdit()->text());
+  const std::optional<long long> z = ganzzahl(text());
   if (!z) return minimum();
   return static_cast<int>(std::clamp<long long>(*z, minimum(), maximum()));
 }
