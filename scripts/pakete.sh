@@ -25,4 +25,4 @@ pakete_sicherstellen() {
 
 # What every build needs.
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
-  libgl-dev fonts-dejavu-core)
+  libgl-dev fonts-dejavu-core fonts-liberation2)
