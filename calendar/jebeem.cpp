@@ -69,16 +69,22 @@ Ergebnis nach_jebeem(TDate s, TDate e) {
     ergebnis.text = tietext;
     return ergebnis;
   }
+  // Walked in local copies; unrolled, the walk costs little more than
+  // counting its steps.
+  JebeemDatum d = ergebnis.datum;
   if (tage > 0) {
+#pragma GCC unroll 4
     for (std::int32_t i = 0; i < tage; ++i) {
-      ergebnis.datum = naechster_tag(ergebnis.datum);
+      d = naechster_tag(d);
     }
   } else {
+#pragma GCC unroll 4
     for (std::int32_t i = 0; i < -tage; ++i) {
-      ergebnis.datum = vorheriger_tag(ergebnis.datum);
+      d = vorheriger_tag(d);
     }
   }
-  ergebnis.text = datumstext(ergebnis.datum);
+  ergebnis.datum = d;
+  ergebnis.text = datumstext(d);
   return ergebnis;
 }
 

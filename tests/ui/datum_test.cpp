@@ -50,6 +50,26 @@ class DatumTest : public QObject {
     }
   }
 
+  // Under every locale Qt knows, the tie day's text reads as 17 December
+  // 2270 or not at all; never as another day.
+  void everyLocaleReadsTheTieDayOrFails() {
+    const QList<QLocale> alle = QLocale::matchingLocales(
+        QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(alle.size() > 300);
+    int gelesen = 0;
+    for (const QLocale& l : alle) {
+      const Datumseinstellungen e = Datumseinstellungen::von(l);
+      try {
+        QCOMPARE(datum_lesen(QStringLiteral("17.12.2270"), e), 135492.0);
+        ++gelesen;
+      } catch (const jebeem::Fehler& f) {
+        QCOMPARE(QString::fromUtf8(f.what()),
+                 QStringLiteral("'17.12.2270' ist kein gültiges Datum"));
+      }
+    }
+    QVERIFY(gelesen > 0);
+  }
+
   void writer_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("serial");

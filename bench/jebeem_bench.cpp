@@ -1,0 +1,79 @@
+// The forward walk against a bare loop of the same length, the reverse
+// sum, and a whole click of the window's forward command.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QPushButton>
+
+#include "jebeem.h"
+#include "tform1.h"
+
+namespace {
+
+constexpr jebeem::TDate fernster = jebeem::letzter_tag;  // 31.12.9999
+constexpr std::int32_t schritte = 2822973;
+
+void VorwaertsFernsterTag(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(jebeem::nach_jebeem(fernster, jebeem::tiedatum));
+  }
+  state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(VorwaertsFernsterTag)->Unit(benchmark::kMillisecond);
+
+// The floor: a counted loop of as many steps, doing no calendar work.
+void BodenZaehlschleife(benchmark::State& state) {
+  for (auto _ : state) {
+    std::int32_t n = schritte;
+    benchmark::DoNotOptimize(n);
+    std::int32_t summe = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      summe += 1;
+      benchmark::DoNotOptimize(summe);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * schritte);
+}
+BENCHMARK(BodenZaehlschleife)->Unit(benchmark::kMillisecond);
+
+void VorwaertsNaechsterTag(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        jebeem::nach_jebeem(jebeem::tiedatum + 1, jebeem::tiedatum));
+  }
+}
+BENCHMARK(VorwaertsNaechsterTag);
+
+void Rueckwaerts(benchmark::State& state) {
+  jebeem::JebeemDatum d{4, 9, 8, 2405};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(jebeem::nach_gregorianisch(d, jebeem::tiedatum));
+  }
+}
+BENCHMARK(Rueckwaerts);
+
+// Read the controls, convert, write the controls: one click on the
+// forward button with 31.12.9999 selected.
+void KlickFernsterTag(benchmark::State& state) {
+  TForm1 fenster;
+  fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"))
+      ->setSelectedDate(QDate(9999, 12, 31));
+  auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("Button1"));
+  for (auto _ : state) knopf->click();
+}
+BENCHMARK(KlickFernsterTag)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("LC_ALL");
+  qputenv("LC_TIME", "de_DE.UTF-8");
+  QApplication anwendung(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
