@@ -39,7 +39,10 @@ std::optional<int> ziffern(std::string_view text) {
 
 std::optional<int> namensposition(std::string_view name) {
   for (int i = 0; i < anzahl_namen; ++i) {
-    if (gleich_ohne_gross_klein(name, monatsnamen[i])) return i;
+    if (gleich_ohne_gross_klein(name,
+                                monatsnamen[static_cast<std::size_t>(i)])) {
+      return i;
+    }
   }
   return std::nullopt;
 }

@@ -1,12 +1,51 @@
 #!/usr/bin/env bash
-# Builds everything with the tests and runs the whole test suite.
+# Builds everything with the tests and runs the whole test suite: once as
+# built for users, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each fuzz target for a short, bounded time.
+#   JEBEEM_FUZZ_SEKUNDEN  seconds for each fuzz target (default 20; 0: none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
-pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest
+pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
+  clang libclang-rt-14-dev dpkg-dev desktop-file-utils
 
 jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure \
-  -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== Debian-Paket"
+cmake --build build/test --target package
+tests/paket_test.sh build/test/jebeem-datum_*.deb
+
+echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
+cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DJEBEEM_SANITIZE=address,undefined
+cmake --build build/sanitizer -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitizer --output-on-failure -j "$jobs"
+
+sekunden=${JEBEEM_FUZZ_SEKUNDEN:-20}
+if [ "$sekunden" -gt 0 ]; then
+  echo "== Fuzzing, je ${sekunden} s"
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJEBEEM_FUZZ=ON \
+    -DJEBEEM_SANITIZE=address,undefined
+  cmake --build build/fuzz -j "$jobs" \
+    --target gregorianisch_fuzzer jebeem_fuzzer datum_fuzzer
+  for ziel in gregorianisch jebeem datum; do
+    # Work on a copy of the kept inputs; a crash input is written to
+    # build/fuzz/funde/ and belongs in tests/fuzz/korpus/ once fixed.
+    korpus=build/fuzz/korpus/$ziel
+    mkdir -p "$korpus" build/fuzz/funde
+    cp tests/fuzz/korpus/$ziel/* "$korpus"/
+    ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/${ziel}_fuzzer \
+      -max_total_time="$sekunden" -print_final_stats=0 \
+      -artifact_prefix=build/fuzz/funde/$ziel- "$korpus" 2>&1 | tail -n 3
+    echo "$ziel: keine Funde"
+  done
+fi

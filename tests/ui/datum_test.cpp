@@ -12,25 +12,44 @@ class DatumTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("serial");  // NaN: fails
     const double nein = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("German") << "dd.MM.yy" << "17.12.2270" << 135492.0;
-    QTest::newRow("German, no leading zeros") << "d.M.yyyy" << "17.12.2270" << 135492.0;
-    QTest::newRow("blanks around numbers") << "dd.MM.yyyy" << " 17. 12. 2270" << 135492.0;
-    QTest::newRow("text month, day first") << "d. MMMM yyyy" << "17.12.2270" << 135492.0;
-    QTest::newRow("quoted text is no field") << "'Tag' dd.MM.yyyy" << "17.12.2270" << 135492.0;
-    QTest::newRow("US order and separator") << "M/d/yy" << "17.12.2270" << nein;
-    QTest::newRow("US order, German separator") << "MM.dd.yyyy" << "17.12.2270" << nein;
-    QTest::newRow("US reads its own") << "M/d/yy" << "12/17/2270" << 135492.0;
-    QTest::newRow("ISO") << "yyyy-MM-dd" << "17.12.2270" << nein;
-    QTest::newRow("year first with dots") << "yyyy.MM.dd" << "17.12.2270" << nein;
-    QTest::newRow("British separator") << "dd/MM/yyyy" << "17.12.2270" << nein;
-    QTest::newRow("no fields") << "" << "17.12.2270" << nein;
-    QTest::newRow("two fields") << "dd.MM" << "17.12.2270" << nein;
-    QTest::newRow("four numbers") << "dd.MM.yy" << "17.12.2270.1" << nein;
-    QTest::newRow("year 0") << "dd.MM.yy" << "17.12.0" << nein;
-    QTest::newRow("day 31 in November") << "dd.MM.yy" << "31.11.2270" << nein;
-    QTest::newRow("five-digit year") << "dd.MM.yy" << "17.12.22700" << nein;
-    QTest::newRow("non-ASCII digits") << "dd.MM.yy" << "١٧.١٢.٢٢٧٠" << nein;
-    QTest::newRow("Chinese separators") << "yyyy/M/d" << "17.12.2270" << nein;
+    QTest::newRow("German") << "dd.MM.yy"
+                            << "17.12.2270" << 135492.0;
+    QTest::newRow("German, no leading zeros") << "d.M.yyyy"
+                                              << "17.12.2270" << 135492.0;
+    QTest::newRow("blanks around numbers") << "dd.MM.yyyy"
+                                           << " 17. 12. 2270" << 135492.0;
+    QTest::newRow("text month, day first") << "d. MMMM yyyy"
+                                           << "17.12.2270" << 135492.0;
+    QTest::newRow("quoted text is no field") << "'Tag' dd.MM.yyyy"
+                                             << "17.12.2270" << 135492.0;
+    QTest::newRow("US order and separator") << "M/d/yy"
+                                            << "17.12.2270" << nein;
+    QTest::newRow("US order, German separator") << "MM.dd.yyyy"
+                                                << "17.12.2270" << nein;
+    QTest::newRow("US reads its own") << "M/d/yy"
+                                      << "12/17/2270" << 135492.0;
+    QTest::newRow("ISO") << "yyyy-MM-dd"
+                         << "17.12.2270" << nein;
+    QTest::newRow("year first with dots") << "yyyy.MM.dd"
+                                          << "17.12.2270" << nein;
+    QTest::newRow("British separator") << "dd/MM/yyyy"
+                                       << "17.12.2270" << nein;
+    QTest::newRow("no fields") << ""
+                               << "17.12.2270" << nein;
+    QTest::newRow("two fields") << "dd.MM"
+                                << "17.12.2270" << nein;
+    QTest::newRow("four numbers") << "dd.MM.yy"
+                                  << "17.12.2270.1" << nein;
+    QTest::newRow("year 0") << "dd.MM.yy"
+                            << "17.12.0" << nein;
+    QTest::newRow("day 31 in November") << "dd.MM.yy"
+                                        << "31.11.2270" << nein;
+    QTest::newRow("five-digit year") << "dd.MM.yy"
+                                     << "17.12.22700" << nein;
+    QTest::newRow("non-ASCII digits") << "dd.MM.yy"
+                                      << "١٧.١٢.٢٢٧٠" << nein;
+    QTest::newRow("Chinese separators") << "yyyy/M/d"
+                                        << "17.12.2270" << nein;
   }
   void reader() {
     QFETCH(QString, format);
@@ -74,12 +93,15 @@ class DatumTest : public QObject {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("serial");
     QTest::addColumn<QString>("text");
-    QTest::newRow("German, year in full") << "dd.MM.yy" << 135491.0 << "16.12.2270";
+    QTest::newRow("German, year in full")
+        << "dd.MM.yy" << 135491.0 << "16.12.2270";
     QTest::newRow("US, year in full") << "M/d/yy" << 135491.0 << "12/16/2270";
     QTest::newRow("ISO") << "yyyy-MM-dd" << 135491.0 << "2270-12-16";
     QTest::newRow("text month") << "d. MMM yyyy" << 135491.0 << "16. Dez. 2270";
-    QTest::newRow("early year padded") << "dd.MM.yy" << -650508.0 << "19.12.0118";
-    QTest::newRow("quoted letters stay text") << "'y' dd.MM.yy" << 135491.0 << "y 16.12.2270";
+    QTest::newRow("early year padded")
+        << "dd.MM.yy" << -650508.0 << "19.12.0118";
+    QTest::newRow("quoted letters stay text")
+        << "'y' dd.MM.yy" << 135491.0 << "y 16.12.2270";
   }
   void writer() {
     QFETCH(QString, format);

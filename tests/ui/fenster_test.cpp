@@ -68,7 +68,9 @@ class FensterTest : public QObject {
   QComboBox* cmb(const char* name) { return control<QComboBox>(name); }
   QLineEdit* inp(const char* name) { return control<QLineEdit>(name); }
   SpinEdit* jahr() { return control<SpinEdit>("spe_jahr"); }
-  QCalendarWidget* kalender() { return control<QCalendarWidget>("kal_kalender"); }
+  QCalendarWidget* kalender() {
+    return control<QCalendarWidget>("kal_kalender");
+  }
   void klick(const char* knopf) {
     QTest::mouseClick(control<QPushButton>(knopf), Qt::LeftButton);
   }
@@ -85,7 +87,9 @@ class FensterTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY(deutsch_einrichten(*QCoreApplication::instance())); }
+  void initTestCase() {
+    QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+  }
 
   void init() {
     einstellungen = deutsch;
@@ -98,7 +102,8 @@ class FensterTest : public QObject {
 
   void startState() {
     QCOMPARE(fenster->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(fenster->windowTitle(), QStringLiteral("Datum nach J'ebeem-Datum"));
+    QCOMPARE(fenster->windowTitle(),
+             QStringLiteral("Datum nach J'ebeem-Datum"));
     QCOMPARE(fenster->centralWidget()->size(), QSize(465, 387));
     QCOMPARE(fenster->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(fenster->font().pixelSize(), 11);
@@ -113,10 +118,12 @@ class FensterTest : public QObject {
       namen << cmb("cmb_monat1")->itemText(i);
       klein << cmb("cmb_monat2")->itemText(i);
     }
-    QCOMPARE(namen.join(u' '), QStringLiteral("Nargo Deihu Menkha Vriha Auethn "
-                                              "Kahleh Lagga Haerth Thalar Noctro"));
-    QCOMPARE(klein.join(u' '), QStringLiteral("nargo deihu menkha vriha auethn "
-                                              "kahleh lagga haerth thalar noctro"));
+    QCOMPARE(namen.join(u' '),
+             QStringLiteral("Nargo Deihu Menkha Vriha Auethn "
+                            "Kahleh Lagga Haerth Thalar Noctro"));
+    QCOMPARE(klein.join(u' '),
+             QStringLiteral("nargo deihu menkha vriha auethn "
+                            "kahleh lagga haerth thalar noctro"));
     QCOMPARE(jahr()->value(), 524);
     QCOMPARE(jahr()->minimum(), 0);
     QCOMPARE(jahr()->maximum(), 2405);
@@ -125,19 +132,22 @@ class FensterTest : public QObject {
     QCOMPARE(kalender()->yearShown(), 2272);
     QCOMPARE(kalender()->minimumDate(), QDate(1752, 10, 1));
     QCOMPARE(kalender()->maximumDate(), QDate(9999, 12, 31));
-    QCOMPARE(kalender()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    QCOMPARE(kalender()->verticalHeaderFormat(),
+             QCalendarWidget::NoVerticalHeader);
     QVERIFY(inp("inp_Jbeem")->text().isEmpty());
     QVERIFY(inp("inp_undwiederzurueck")->text().isEmpty());
 
-    QCOMPARE(control<QPlainTextEdit>("Memo1")->toPlainText(),
-             QStringLiteral("Einfach ein Datum \n>= 01.10.1752 \neinstellen und "
-                            "auf \n\"umrechnen\" \nklicken."));
+    QCOMPARE(
+        control<QPlainTextEdit>("Memo1")->toPlainText(),
+        QStringLiteral("Einfach ein Datum \n>= 01.10.1752 \neinstellen und "
+                       "auf \n\"umrechnen\" \nklicken."));
     QCOMPARE(control<QPlainTextEdit>("mem2")->toPlainText(),
              QStringLiteral("J'ebeemsches Datum \neinstellen und \"umrechnen\" "
                             "\nklicken. \nRückwärtsgenauigkeit \nunbekannt."));
     QCOMPARE(control<QLabel>("Label1")->text(),
              QStringLiteral("das entspricht dem j'ebeemschen Datum"));
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("entspricht dem"));
+    QCOMPARE(control<QLabel>("Label2")->text(),
+             QStringLiteral("entspricht dem"));
     for (const char* knopf : {"Button1", "Button2"}) {
       auto* b = control<QPushButton>(knopf);
       QCOMPARE(b->text(), QStringLiteral("umrechnen"));
@@ -148,18 +158,25 @@ class FensterTest : public QObject {
   void controlsPlacedAndNamed_data() {
     QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<QString>("zugang");
-    QTest::newRow("kal_kalender") << QRect(133, 8, 191, 154) << "Gregorianischer Tag";
-    QTest::newRow("Button1") << QRect(133, 168, 191, 25) << "Gregorianischen Tag umrechnen";
+    QTest::newRow("kal_kalender")
+        << QRect(133, 8, 191, 154) << "Gregorianischer Tag";
+    QTest::newRow("Button1")
+        << QRect(133, 168, 191, 25) << "Gregorianischen Tag umrechnen";
     QTest::newRow("inp_Jbeem") << QRect(19, 218, 429, 21) << "J'ebeem-Datum";
-    QTest::newRow("Memo1") << QRect(348, 8, 109, 153) << "Hinweis zum gregorianischen Tag";
+    QTest::newRow("Memo1") << QRect(348, 8, 109, 153)
+                           << "Hinweis zum gregorianischen Tag";
     QTest::newRow("cmb_tag") << QRect(165, 273, 37, 21) << "J'ebeem-Tag";
-    QTest::newRow("cmb_monat1") << QRect(208, 273, 89, 21) << "Erster Teil des Monatsnamens";
-    QTest::newRow("cmb_monat2") << QRect(303, 273, 89, 21) << "Zweiter Teil des Monatsnamens";
+    QTest::newRow("cmb_monat1")
+        << QRect(208, 273, 89, 21) << "Erster Teil des Monatsnamens";
+    QTest::newRow("cmb_monat2")
+        << QRect(303, 273, 89, 21) << "Zweiter Teil des Monatsnamens";
     QTest::newRow("spe_jahr") << QRect(398, 273, 46, 22) << "J'ebeem-Jahr";
-    QTest::newRow("Button2") << QRect(196, 300, 190, 25) << "J'ebeem-Datum umrechnen";
-    QTest::newRow("inp_undwiederzurueck") << QRect(251, 334, 141, 21)
-                                          << "Gregorianischer Tag des J'ebeem-Datums";
-    QTest::newRow("mem2") << QRect(4, 270, 147, 109) << "Hinweis zum J'ebeem-Datum";
+    QTest::newRow("Button2")
+        << QRect(196, 300, 190, 25) << "J'ebeem-Datum umrechnen";
+    QTest::newRow("inp_undwiederzurueck")
+        << QRect(251, 334, 141, 21) << "Gregorianischer Tag des J'ebeem-Datums";
+    QTest::newRow("mem2") << QRect(4, 270, 147, 109)
+                          << "Hinweis zum J'ebeem-Datum";
   }
   void controlsPlacedAndNamed() {
     QFETCH(QRect, geometrie);
@@ -173,15 +190,19 @@ class FensterTest : public QObject {
   }
 
   void tabOrder() {
-    const char* reihe[] = {"kal_kalender", "Button1", "inp_Jbeem", "Memo1",
-                           "cmb_tag", "cmb_monat1", "cmb_monat2", "spe_jahr",
-                           "Button2", "inp_undwiederzurueck", "mem2"};
+    const char* reihe[] = {"kal_kalender", "Button1",
+                           "inp_Jbeem",    "Memo1",
+                           "cmb_tag",      "cmb_monat1",
+                           "cmb_monat2",   "spe_jahr",
+                           "Button2",      "inp_undwiederzurueck",
+                           "mem2"};
     QWidget* w = control<QWidget>(reihe[0]);
     for (const char* name : reihe) {
       QCOMPARE(w->objectName(), QString::fromLatin1(name));
       do {
         w = w->nextInFocusChain();
-      } while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(fenster.get()) ||
+      } while (w->focusPolicy() == Qt::NoFocus ||
+               !w->isVisibleTo(fenster.get()) ||
                w->objectName().startsWith(u"qt_") || w->objectName().isEmpty());
     }
   }
@@ -237,16 +258,22 @@ class FensterTest : public QObject {
     QTest::addColumn<QList<int>>("pickerwerte");
     QTest::addColumn<QString>("meldung");
     const QString tie = "'17.12.2270' ist kein gültiges Datum.";
-    QTest::newRow("US settings, forward") << usa << "Button1" << QList<int>{6, 3, 3, 524} << tie;
-    QTest::newRow("US settings, reverse") << usa << "Button2" << QList<int>{6, 3, 3, 524} << tie;
-    QTest::newRow("ISO settings, forward") << iso << "Button1" << QList<int>{6, 3, 3, 524} << tie;
-    QTest::newRow("ISO settings, reverse") << iso << "Button2" << QList<int>{6, 3, 3, 524} << tie;
+    QTest::newRow("US settings, forward")
+        << usa << "Button1" << QList<int>{6, 3, 3, 524} << tie;
+    QTest::newRow("US settings, reverse")
+        << usa << "Button2" << QList<int>{6, 3, 3, 524} << tie;
+    QTest::newRow("ISO settings, forward")
+        << iso << "Button1" << QList<int>{6, 3, 3, 524} << tie;
+    QTest::newRow("ISO settings, reverse")
+        << iso << "Button2" << QList<int>{6, 3, 3, 524} << tie;
     QTest::newRow("no names selected")
         << deutsch << "Button2" << QList<int>{1, -1, -1, 524}
-        << "Bitte beide Teile des Monatsnamens auswählen, den ersten und den zweiten.";
+        << "Bitte beide Teile des Monatsnamens auswählen, den ersten und den "
+           "zweiten.";
     QTest::newRow("second name missing")
         << deutsch << "Button2" << QList<int>{1, 3, -1, 524}
-        << "Bitte beide Teile des Monatsnamens auswählen, den ersten und den zweiten.";
+        << "Bitte beide Teile des Monatsnamens auswählen, den ersten und den "
+           "zweiten.";
     QTest::newRow("reverse beyond 31.12.9999")
         << deutsch << "Button2" << QList<int>{5, 9, 8, 2405}
         << "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis 31.12.9999.";
@@ -261,7 +288,8 @@ class FensterTest : public QObject {
     inp("inp_undwiederzurueck")->setText(QStringLiteral("vorher"));
     einstellungen = settings;
 
-    const std::optional<Box> box = mit_box([&] { klick(knopf.toLatin1().constData()); });
+    const std::optional<Box> box =
+        mit_box([&] { klick(knopf.toLatin1().constData()); });
     QVERIFY(box);
     QCOMPARE(box->text, meldung);
     QCOMPARE(box->titel, QCoreApplication::applicationName());
@@ -280,8 +308,10 @@ class FensterTest : public QObject {
   void reverseWritesTheUsersFormat_data() {
     QTest::addColumn<Datumseinstellungen>("settings");
     QTest::addColumn<QString>("zurueck");
-    QTest::newRow("German two-digit year written in full") << deutsch << "16.12.2270";
-    QTest::newRow("Swiss German") << Datumseinstellungen::von(QLocale("de_CH")) << "16.12.2270";
+    QTest::newRow("German two-digit year written in full")
+        << deutsch << "16.12.2270";
+    QTest::newRow("Swiss German")
+        << Datumseinstellungen::von(QLocale("de_CH")) << "16.12.2270";
     QTest::newRow("text month, day first")
         << Datumseinstellungen{QStringLiteral("d. MMMM yy"), QLocale("de_DE")}
         << "16. Dezember 2270";
@@ -299,14 +329,21 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("waehrenddessen");
     QTest::addColumn<int>("danach");
-    QTest::newRow("above maximum stands, then maximum") << "5000" << "5000" << 2405;
-    QTest::newRow("lone minus becomes minimum") << "-" << "-" << 0;
-    QTest::newRow("below minimum becomes minimum") << "-7" << "-7" << 0;
+    QTest::newRow("above maximum stands, then maximum") << "5000"
+                                                        << "5000" << 2405;
+    QTest::newRow("lone minus becomes minimum") << "-"
+                                                << "-" << 0;
+    QTest::newRow("below minimum becomes minimum") << "-7"
+                                                   << "-7" << 0;
     // "#" stands for the decimal separator of the field's locale.
-    QTest::newRow("decimal separator typed, no whole number") << "5#3" << "5#3" << 0;
-    QTest::newRow("letters refused") << "1a2b" << "12" << 12;
-    QTest::newRow("enter refused") << "5000\r" << "5000" << 2405;
-    QTest::newRow("huge number becomes maximum") << "99999999999999" << "99999999999999" << 2405;
+    QTest::newRow("decimal separator typed, no whole number") << "5#3"
+                                                              << "5#3" << 0;
+    QTest::newRow("letters refused") << "1a2b"
+                                     << "12" << 12;
+    QTest::newRow("enter refused") << "5000\r"
+                                   << "5000" << 2405;
+    QTest::newRow("huge number becomes maximum") << "99999999999999"
+                                                 << "99999999999999" << 2405;
   }
   void spinEditTyping() {
     QFETCH(QString, getippt);

@@ -40,12 +40,14 @@ class ZufallTest : public QObject {
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
 
-    auto* kalender = fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"));
+    auto* kalender =
+        fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"));
     auto* ansicht = kalender->findChild<QAbstractItemView*>();
     auto* knopf1 = fenster.findChild<QPushButton*>(QStringLiteral("Button1"));
     auto* knopf2 = fenster.findChild<QPushButton*>(QStringLiteral("Button2"));
     auto* jbeem = fenster.findChild<QLineEdit*>(QStringLiteral("inp_Jbeem"));
-    auto* zurueck = fenster.findChild<QLineEdit*>(QStringLiteral("inp_undwiederzurueck"));
+    auto* zurueck =
+        fenster.findChild<QLineEdit*>(QStringLiteral("inp_undwiederzurueck"));
     auto* jahr = fenster.findChild<SpinEdit*>(QStringLiteral("spe_jahr"));
     auto* about = fenster.findChild<QAction*>(QStringLiteral("About1"));
     const QList<QComboBox*> listen = {
@@ -60,17 +62,17 @@ class ZufallTest : public QObject {
     QTimer wache;
     wache.setInterval(2);
     connect(&wache, &QTimer::timeout, [&] {
-      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (auto* m =
+              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         ++boxen;
         m->buttons().front()->click();
       }
     });
     wache.start();
 
-    const Qt::Key kalendertasten[] = {Qt::Key_Left,   Qt::Key_Right,
-                                      Qt::Key_Up,     Qt::Key_Down,
-                                      Qt::Key_PageUp, Qt::Key_PageDown,
-                                      Qt::Key_Home,   Qt::Key_End};
+    const Qt::Key kalendertasten[] = {
+        Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const Qt::Key listentasten[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
                                     Qt::Key_End, Qt::Key_PageUp};
     const QString jahreszeichen = QStringLiteral("0123456789-+,.a ");
@@ -82,9 +84,10 @@ class ZufallTest : public QObject {
       bool vorwaerts = false;
       switch (zufall.bounded(10)) {
         case 0:
-          QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
-                            QPoint(zufall.bounded(ansicht->viewport()->width()),
-                                   zufall.bounded(ansicht->viewport()->height())));
+          QTest::mouseClick(
+              ansicht->viewport(), Qt::LeftButton, {},
+              QPoint(zufall.bounded(ansicht->viewport()->width()),
+                     zufall.bounded(ansicht->viewport()->height())));
           break;
         case 1: {
           const Qt::KeyboardModifiers mod =
@@ -106,7 +109,8 @@ class ZufallTest : public QObject {
           QTest::mouseClick(knopf2, Qt::LeftButton);
           break;
         case 6:
-          QTest::keyClick(listen[zufall.bounded(3)], listentasten[zufall.bounded(5)]);
+          QTest::keyClick(listen[zufall.bounded(3)],
+                          listentasten[zufall.bounded(5)]);
           break;
         case 7:
         case 8: {
@@ -134,10 +138,12 @@ class ZufallTest : public QObject {
       QVERIFY(kalender->selectedDate() >= QDate(1752, 10, 1));
       QVERIFY(jahr->wert() >= 0 && jahr->wert() <= 2405);
       if (!zurueck->text().isEmpty()) {
-        QVERIFY2(kurz.match(zurueck->text()).hasMatch(), qPrintable(zurueck->text()));
+        QVERIFY2(kurz.match(zurueck->text()).hasMatch(),
+                 qPrintable(zurueck->text()));
       }
       if (!jbeem->text().isEmpty()) {
-        const jebeem::JebeemDatum d = jebeem::lies_jebeem(jbeem->text().toStdString());
+        const jebeem::JebeemDatum d =
+            jebeem::lies_jebeem(jbeem->text().toStdString());
         if (vorwaerts) {
           QCOMPARE(jebeem::nach_gregorianisch(d, jebeem::tiedatum),
                    als_serial(vorher));

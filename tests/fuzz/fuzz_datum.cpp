@@ -1,0 +1,25 @@
+// The window's date reader and short-date writer under any format: the
+// input is a format, a line break, and a text to read.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "datumseinstellungen.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const QString alles = QString::fromUtf8(reinterpret_cast<const char*>(data),
+                                          static_cast<qsizetype>(size));
+  const qsizetype umbruch = alles.indexOf(u'\n');
+  if (umbruch < 0) return 0;
+  const Datumseinstellungen e{alles.left(umbruch), QLocale::c()};
+  jebeem::TDate s = 0;
+  try {
+    s = datum_lesen(alles.mid(umbruch + 1), e);
+  } catch (const jebeem::Fehler&) {
+    return 0;
+  }
+  if (s < jebeem::erster_tag || s > jebeem::letzter_tag) __builtin_trap();
+  (void)kurzdatum(s, e);
+  return 0;
+}
