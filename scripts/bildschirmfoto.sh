@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the window under Xvfb, clicks the first "umrechnen" (converting
+# the preselected day, 30.04.2272) and saves a screenshot.
+#   scripts/bildschirmfoto.sh [DATEI]   (default docs/fenster.png)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakete.sh
+pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool imagemagick
+
+ziel=${1:-docs/fenster.png}
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_TESTS=OFF >/dev/null
+cmake --build build/run >/dev/null
+
+anzeige=:$((90 + RANDOM % 100))
+Xvfb "$anzeige" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$anzeige
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >/dev/null 2>&1 &
+programm=$!
+trap 'kill $programm $xvfb 2>/dev/null' EXIT
+
+fenster=""
+for _ in $(seq 200); do
+  fenster=$(xdotool search --onlyvisible --pid "$programm" 2>/dev/null | head -n 1) && [ -n "$fenster" ] && break
+  sleep 0.05
+done
+sleep 0.5
+# The button's middle: 133 + 95, 168 + 12 in the client area, below the menu.
+menue=$(($(xdotool getwindowgeometry "$fenster" | awk -F'[x ]' '/Geometry/ {print $5}') - 387))
+xdotool mousemove --window "$fenster" 228 $((180 + menue)) click 1
+sleep 0.5
+mkdir -p "$(dirname "$ziel")"
+import -window "$fenster" "$ziel"
+echo "$ziel"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up time (start to window mapped) and resident memory once shown,
+# of the window program beside `zenity --calendar`, under Xvfb, over
+# several runs, in one go. Prints medians and the ratios.
+#   scripts/startzeit.sh [LAEUFE]   (default 7)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakete.sh
+pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool zenity
+
+laeufe=${1:-7}
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_TESTS=OFF >/dev/null
+cmake --build build/run >/dev/null
+
+anzeige=:$((90 + RANDOM % 100))
+Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$anzeige
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# One run: milliseconds to the first visible window, and resident kB.
+messen() {
+  local anfang ende pid rss
+  anfang=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  # xdotool's own --sync waits half a second between looks; look often.
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    sleep 0.005
+  done
+  ende=$(date +%s%N)
+  sleep 0.5
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(((ende - anfang) / 1000000)) $rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+: >/tmp/jebeem_start_fenster; : >/tmp/jebeem_start_zenity
+for _ in $(seq "$laeufe"); do
+  messen env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >>/tmp/jebeem_start_fenster
+  messen zenity --calendar --title=Datum >>/tmp/jebeem_start_zenity
+done
+fz=$(cut -d' ' -f1 /tmp/jebeem_start_fenster | median)
+fm=$(cut -d' ' -f2 /tmp/jebeem_start_fenster | median)
+zz=$(cut -d' ' -f1 /tmp/jebeem_start_zenity | median)
+zm=$(cut -d' ' -f2 /tmp/jebeem_start_zenity | median)
+echo "Läufe: $laeufe (Median)"
+echo "jebeem-datum:     Start ${fz} ms, Speicher ${fm} kB"
+echo "zenity --calendar: Start ${zz} ms, Speicher ${zm} kB"
+awk -v a="$fz" -v b="$zz" -v c="$fm" -v d="$zm" 'BEGIN {
+  printf "Verhältnis Start: %.2f (Ziel höchstens 0,70)\n", a / b
+  printf "Verhältnis Speicher: %.2f (Ziel höchstens 0,60)\n", c / d }'
