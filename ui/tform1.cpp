@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -39,7 +38,6 @@ TForm1::TForm1(QWidget* parent)
   }
 
   // The client area below the menu is 465 x 387; controls keep their place.
-  ui->centralwidget->setMinimumSize(465, 387);
   resize(465, 387 + ui->MainMenu1->sizeHint().height());
 
   QCalendarWidget* kalender = ui->kal_kalender;
