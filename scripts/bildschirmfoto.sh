@@ -8,18 +8,11 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool imagemagick
 
 ziel=${1:-docs/fenster.png}
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DJEBEEM_TESTS=OFF >/dev/null
-cmake --build build/run >/dev/null
-
-anzeige=:$((90 + RANDOM % 100))
-Xvfb "$anzeige" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$anzeige
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+programme_bauen
+xvfb_starten 800x600
 env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >/dev/null 2>&1 &
 programm=$!
-trap 'kill $programm $xvfb 2>/dev/null' EXIT
+trap 'kill $programm $XVFB_PID 2>/dev/null' EXIT
 
 fenster=""
 for _ in $(seq 200); do

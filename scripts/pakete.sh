@@ -26,3 +26,23 @@ pakete_sicherstellen() {
 # What every build needs.
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-liberation2)
+
+# Builds the programs for users into build/run.
+programme_bauen() {
+  cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DJEBEEM_TESTS=OFF >/dev/null
+  cmake --build build/run >/dev/null
+}
+
+# Starts Xvfb on a free display of size $1 (e.g. 800x600), sets DISPLAY and
+# XVFB_PID, and waits until it answers.
+xvfb_starten() {
+  local anzeige=:$((90 + RANDOM % 100))
+  Xvfb "$anzeige" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=$anzeige
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+}

@@ -9,16 +9,9 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool zenity
 
 laeufe=${1:-7}
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DJEBEEM_TESTS=OFF >/dev/null
-cmake --build build/run >/dev/null
-
-anzeige=:$((90 + RANDOM % 100))
-Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$anzeige
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+programme_bauen
+xvfb_starten 1024x768
+trap 'kill $XVFB_PID 2>/dev/null' EXIT
 
 # One run: milliseconds to the first visible window, and resident kB.
 messen() {
