@@ -18,6 +18,6 @@ build/run/cli/jebeem 2272-04-30
 # The window reads the tie day under the user's date settings; German ones
 # unless the caller chose their own.
 if [ -z "${LC_ALL:-}" ] && [ -z "${LC_TIME:-}" ]; then
-  export LC_TIME=de_DE.UTF-8
+  exec env LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum
 fi
 exec build/run/ui/jebeem-datum
