@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forward walk against a bare loop of the same length, the reverse
 // sum, and a whole click of the window's forward command.
 #include <benchmark/benchmark.h>

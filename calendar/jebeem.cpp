@@ -1,30 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "jebeem.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace jebeem {
 
-namespace {
-
-// 30 December 1899, day 0 of the serials, counted from 1 January 1970.
-constexpr std::chrono::sys_days serial_epoche{std::chrono::year{1899} /
-                                              std::chrono::December / 30};
-
-std::string serial_text(TDate s) {
-  // Enough digits to show what was given, without a long tail of zeros.
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.17g", s);
-  return puffer;
-}
-
-}  // namespace
-
 std::string kleingeschrieben(int position) {
   std::string name(monatsnamen[static_cast<std::size_t>(position)]);
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : name) c = klein(c);
   return name;
 }
 
@@ -45,19 +28,6 @@ std::string datumstext(const JebeemDatum& d) {
   return text;
 }
 
-void pruefe_serial(TDate s) {
-  if (!std::isfinite(s)) {
-    throw Fehler("Der Tag ist keine Zahl");
-  }
-  if (s != std::trunc(s)) {
-    throw Fehler("Der Tag " + serial_text(s) + " ist kein ganzer Tag");
-  }
-  if (s < erster_tag || s > letzter_tag) {
-    throw Fehler("Der Tag " + serial_text(s) +
-                 " liegt außerhalb von 01.01.0001 bis 31.12.9999");
-  }
-}
-
 Ergebnis nach_jebeem(TDate s, TDate e) {
   pruefe_serial(s);
   pruefe_serial(e);
@@ -66,7 +36,7 @@ Ergebnis nach_jebeem(TDate s, TDate e) {
 
   Ergebnis ergebnis{tie_jebeem, {}};
   if (tage == 0) {
-    ergebnis.text = tietext;
+    ergebnis.text = tietag_text;
     return ergebnis;
   }
   // Walked in local copies; unrolled, the walk costs little more than
@@ -96,10 +66,10 @@ TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
         "31.12.9999");
   }
   // 64 bits hold every sum of 32-bit fields with these factors.
-  const std::int64_t abstand = (std::int64_t{d.tag} - 1) +
-                               std::int64_t{tage_je_monat} * d.monat2 +
-                               std::int64_t{150} * d.monat1 +
-                               std::int64_t{tage_je_jahr} * (d.jahr - 524LL);
+  const std::int64_t abstand =
+      (std::int64_t{d.tag} - 1) + std::int64_t{tage_je_monat} * d.monat2 +
+      std::int64_t{tage_je_erstem_teil} * d.monat1 +
+      std::int64_t{tage_je_jahr} * (std::int64_t{d.jahr} - tiejahr);
   // |s| < 2^53, so the double holds it exactly.
   const auto s =
       static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) + abstand);
@@ -109,22 +79,6 @@ TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
         "31.12.9999");
   }
   return s;
-}
-
-std::chrono::year_month_day gregorianisch(TDate s) noexcept {
-  return std::chrono::year_month_day{serial_epoche +
-                                     std::chrono::days{static_cast<int>(s)}};
-}
-
-TDate serial(std::chrono::year_month_day tag) {
-  if (!tag.ok() || tag.year() < std::chrono::year{1} ||
-      tag.year() > std::chrono::year{9999}) {
-    throw Fehler(
-        "Der Tag ist kein gültiges Datum zwischen 01.01.0001 und "
-        "31.12.9999");
-  }
-  return static_cast<TDate>(
-      (std::chrono::sys_days{tag} - serial_epoche).count());
 }
 
 }  // namespace jebeem

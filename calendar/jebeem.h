@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The J'ebeem calendar and its conversions to and from Gregorian days.
 //
 // A J'ebeem month has 15 days. A month is named by two parts, each one of
@@ -6,10 +7,9 @@
 // year has 100 months and always 1,500 days; there are no leap days. Years
 // are counted "nach der stummen Zeit".
 //
-// Gregorian days are date serials (`TDate`): days since 30 December 1899,
-// the OLE Automation convention, from 1 January 0001 (-693593) to
-// 31 December 9999 (2958465). The two calendars are tied at one day:
-// 17 December 2270 (serial 135492) is 1. Nargo'nargo 524.
+// Gregorian days are date serials (`TDate`, see serial.h). The two calendars
+// are tied at one day: 17 December 2270 (serial 135492, `tiedatum`) is
+// 1. Nargo'nargo 524 (`tie_jebeem`).
 //
 // Typical use:
 //
@@ -19,36 +19,28 @@
 //   // e.text  == "6. Vriha'vriha 524 nach der stummen Zeit"
 //   const TDate s = nach_gregorianisch(e.datum, tiedatum);  // 135992 again
 //
+// The forward conversion walks from the tie day one day at a time with
+// `naechster_tag` or `vorheriger_tag`; the reverse one is a single sum.
 // Functions that can be handed values they cannot work with throw `Fehler`,
 // whose message is a German sentence fit to show to a user. The day steps
-// and the closed-form checks are plain arithmetic and never throw.
+// and `klein` are plain arithmetic and never throw.
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "fehler.h"
+#include "serial.h"
+
 namespace jebeem {
 
-// A date serial: days since 30 December 1899. The calendar works on whole
-// days only; a fraction (a time of day) is refused where a day is expected.
-using TDate = double;
-
-// The range of date serials: 1 January 0001 to 31 December 9999.
-inline constexpr TDate erster_tag = -693593;
-inline constexpr TDate letzter_tag = 2958465;
-
-// 17 December 2270, the Gregorian side of the tie.
-inline constexpr TDate tiedatum = 135492;
-
-// An error with a German message for the user.
-class Fehler : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+inline constexpr int tage_je_monat = 15;
+inline constexpr int anzahl_namen = 10;
+// Days from one first name part to the next: ten months.
+inline constexpr int tage_je_erstem_teil = tage_je_monat * anzahl_namen;
+inline constexpr int tage_je_jahr = tage_je_erstem_teil * anzahl_namen;
 
 // A J'ebeem date. In normal use `tag` is 1..15 and the name positions are
 // 0..9; the fields are plain integers, and the reverse conversion takes
@@ -62,17 +54,24 @@ struct JebeemDatum {
   friend bool operator==(const JebeemDatum&, const JebeemDatum&) = default;
 };
 
-// The J'ebeem date of the tie day.
-inline constexpr JebeemDatum tie_jebeem{1, 0, 0, 524};
+// The tie: 17 December 2270 is 1. Nargo'nargo 524.
+inline constexpr TDate tiedatum = 135492;
+inline constexpr std::int32_t tiejahr = 524;
+inline constexpr JebeemDatum tie_jebeem{1, 0, 0, tiejahr};
 
-inline constexpr int tage_je_monat = 15;
-inline constexpr int anzahl_namen = 10;
-inline constexpr int tage_je_jahr = tage_je_monat * anzahl_namen * anzahl_namen;
+// The fixed text of the tie day itself, the only one with a capital "S".
+inline constexpr std::string_view tietag_text =
+    "1. Nargo'nargo 524 nach der Stummen Zeit";
 
 // The ten month names, by position 0..9.
 inline constexpr std::array<std::string_view, anzahl_namen> monatsnamen = {
     "Nargo",  "Deihu", "Menkha", "Vriha",  "Auethn",
     "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
+
+// `c` with A..Z turned into a..z; every other character as it is.
+constexpr char klein(char c) noexcept {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The name at `position` in lower case, as the second name part is written.
 // Precondition: 0 <= position < 10.
@@ -116,10 +115,6 @@ constexpr JebeemDatum vorheriger_tag(JebeemDatum d) noexcept {
 // Throws Fehler when a name position lies outside 0..9.
 std::string datumstext(const JebeemDatum& d);
 
-// The fixed text of the tie day itself, the only one with a capital "S".
-inline constexpr std::string_view tietext =
-    "1. Nargo'nargo 524 nach der Stummen Zeit";
-
 struct Ergebnis {
   JebeemDatum datum;
   std::string text;
@@ -128,6 +123,7 @@ struct Ergebnis {
 // Gregorian to J'ebeem: walks from the tie day `e` to the day `s`, one day
 // at a time. Both must be whole-day serials in erster_tag..letzter_tag;
 // anything else (not finite, a fraction, out of range) throws Fehler.
+// At s == e the text is `tietag_text`.
 Ergebnis nach_jebeem(TDate s, TDate e);
 
 // J'ebeem to Gregorian: e + (tag - 1) + 15 monat2 + 150 monat1
@@ -136,16 +132,5 @@ Ergebnis nach_jebeem(TDate s, TDate e);
 // (truncated toward zero). Throws Fehler when `e` is not a finite serial in
 // range, or when the result lies outside erster_tag..letzter_tag.
 TDate nach_gregorianisch(const JebeemDatum& d, TDate e);
-
-// Gregorian calendar days and date serials.
-// Precondition for `gregorianisch`: `s` is a whole-day serial in range
-// (see `pruefe_serial`).
-std::chrono::year_month_day gregorianisch(TDate s) noexcept;
-// The serial of a valid day; throws Fehler for an invalid day or one
-// outside 0001-01-01..9999-12-31.
-TDate serial(std::chrono::year_month_day tag);
-
-// Throws Fehler unless `s` is a finite whole-day serial in range.
-void pruefe_serial(TDate s);
 
 }  // namespace jebeem

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
 #include <cstring>
 #include <iostream>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks: the forward walk beside a bare counted
 # loop of as many steps, the reverse sum, and a whole click of the window.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the window under Xvfb, clicks the first "umrechnen" (converting
 # the preselected day, 30.04.2272) and saves a screenshot.
 #   scripts/bildschirmfoto.sh [DATEI]   (default docs/fenster.png)

@@ -1,4 +1,5 @@
 # Sourced by the scripts in this folder: makes sure Debian packages are
+# SPDX-License-Identifier: MIT
 # installed, installing the missing ones when running as root.
 #   pakete_sicherstellen PAKET...
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and starts the window program.
 # With arguments, runs the jebeem converter on them instead, e.g.
 #   scripts/run.sh 2272-04-30

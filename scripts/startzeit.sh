@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time (start to window mapped) and resident memory once shown,
 # of the window program beside `zenity --calendar`, under Xvfb, over
 # several runs, in one go. Prints medians and the ratios.

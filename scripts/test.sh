@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything with the tests and runs the whole test suite: once as
 # built for users, once under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzz target for a short, bounded time.

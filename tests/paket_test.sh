@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Unpacks the Debian package into a scratch root and checks that it holds
 # what a desktop install needs and that the installed programs run.
 #   tests/paket_test.sh PAKET.deb

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "datumseinstellungen.h"
 
 #include <array>
 #include <optional>
+
+#include "ziffern.h"
 
 namespace {
 
@@ -79,13 +82,11 @@ Aufbau aufbau(const QString& format) {
 // One to four ASCII digits, blanks around them allowed.
 std::optional<int> zahl(QStringView text) {
   text = text.trimmed();
-  if (text.isEmpty() || text.size() > 4) return std::nullopt;
-  int wert = 0;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    wert = wert * 10 + (c.unicode() - u'0');
-  }
-  return wert;
+  if (text.size() > 4) return std::nullopt;
+  const std::optional<std::int64_t> wert = jebeem::ziffern(
+      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
+  if (!wert) return std::nullopt;
+  return static_cast<int>(*wert);
 }
 
 }  // namespace

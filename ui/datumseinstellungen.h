@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's regional date settings, and the date reader and short-date
 // writer built on them.
 //
@@ -13,7 +14,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "jebeem.h"
+#include "serial.h"
 
 struct Datumseinstellungen {
   QString kurzformat;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place where errors raised by the window's commands end up.
 #pragma once
 

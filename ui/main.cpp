@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: MIT
+// jebeem-datum: the window program.
 #include <QApplication>
-#include <QIcon>
 
-#include "deutsch.h"
+#include "programmstart.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
   QApplication anwendung(argc, argv);
   deutsch_einrichten(anwendung);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/jebeem-datum.png")));
+  schriften_ersetzen();
+  QApplication::setWindowIcon(programmsymbol());
 
   TForm1 Form1;
   Form1.zentrieren();

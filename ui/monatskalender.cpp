@@ -1,8 +1,69 @@
+// SPDX-License-Identifier: MIT
 #include "monatskalender.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
 
-MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {}
+#include "ziffern.h"
+
+namespace {
+
+void benennen(QWidget* kalender, const char* name, const QString& text) {
+  if (auto* w = kalender->findChild<QWidget*>(QString::fromLatin1(name))) {
+    w->setAccessibleName(text);
+  }
+}
+
+std::optional<std::int64_t> zahl(QStringView text) {
+  return jebeem::ziffern(
+      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
+}
+
+}  // namespace
+
+MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
+  // Qt's own parts of the calendar, named in German for screen readers.
+  benennen(this, "qt_calendar_prevmonth", QStringLiteral("Vorheriger Monat"));
+  benennen(this, "qt_calendar_nextmonth", QStringLiteral("Nächster Monat"));
+  benennen(this, "qt_calendar_monthbutton", QStringLiteral("Monat wählen"));
+  benennen(this, "qt_calendar_yearbutton", QStringLiteral("Jahr wählen"));
+  benennen(this, "qt_calendar_yearedit", QStringLiteral("Jahr"));
+  benennen(this, "qt_calendar_calendarview", QStringLiteral("Tage des Monats"));
+
+  // Qt's own date typing writes the year with two digits in German and
+  // cannot read four; this calendar takes typed dates itself.
+  setDateEditEnabled(false);
+  tage =
+      findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+  if (tage) tage->installEventFilter(this);
+
+  eingabe = new QLineEdit(this);
+  eingabe->setObjectName(QStringLiteral("kal_eingabe"));
+  eingabe->setAccessibleName(QStringLiteral("Datum eintippen"));
+  eingabe->setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
+  eingabe->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9.]{0,10}")), eingabe));
+  eingabe->hide();
+  eingabe->installEventFilter(this);
+}
+
+QDate MonatsKalender::lies_tag(const QString& text) {
+  const QStringList teile = text.split(u'.');
+  if (teile.size() != 3 || teile[0].size() > 2 || teile[1].size() > 2 ||
+      teile[2].size() != 4) {
+    return {};
+  }
+  const auto tag = zahl(teile[0]), monat = zahl(teile[1]),
+             jahr = zahl(teile[2]);
+  if (!tag || !monat || !jahr) return {};
+  return {static_cast<int>(*jahr), static_cast<int>(*monat),
+          static_cast<int>(*tag)};
+}
 
 void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
                                QDate date) const {
@@ -14,4 +75,59 @@ void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
   painter->setBrush(Qt::NoBrush);
   painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
   painter->restore();
+}
+
+bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == tage && ereignis->type() == QEvent::KeyPress) {
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const QString text = taste->text();
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' &&
+        !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      eingabe_oeffnen(text);
+      return true;
+    }
+  } else if (objekt == eingabe) {
+    if (ereignis->type() == QEvent::KeyPress) {
+      switch (static_cast<QKeyEvent*>(ereignis)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          eingabe_uebernehmen();
+          return true;
+        case Qt::Key_Escape:
+          eingabe_schliessen();
+          return true;
+        default:
+          break;
+      }
+    } else if (ereignis->type() == QEvent::FocusOut && eingabe->isVisible()) {
+      eingabe->hide();
+    }
+  }
+  return QCalendarWidget::eventFilter(objekt, ereignis);
+}
+
+void MonatsKalender::eingabe_oeffnen(const QString& erstes_zeichen) {
+  const int hoehe = eingabe->sizeHint().height();
+  const QRect raster(tage->mapTo(this, QPoint(0, 0)), tage->size());
+  eingabe->setGeometry(raster.left(), raster.bottom() + 1 - hoehe,
+                       raster.width(), hoehe);
+  eingabe->setText(erstes_zeichen);
+  eingabe->show();
+  eingabe->raise();
+  eingabe->setFocus(Qt::OtherFocusReason);
+}
+
+void MonatsKalender::eingabe_schliessen() {
+  eingabe->hide();
+  if (tage) tage->setFocus(Qt::OtherFocusReason);
+}
+
+void MonatsKalender::eingabe_uebernehmen() {
+  const QDate tag = lies_tag(eingabe->text());
+  if (!tag.isValid() || tag < minimumDate() || tag > maximumDate()) {
+    QApplication::beep();
+    return;
+  }
+  setSelectedDate(tag);
+  eingabe_schliessen();
 }

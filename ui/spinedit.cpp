@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "spinedit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <algorithm>
 #include <limits>
 #include <optional>
+
+#include "ziffern.h"
 
 namespace {
 
@@ -17,14 +20,11 @@ std::optional<long long> ganzzahl(QStringView text) {
     negativ = text[0] == u'-';
     text = text.mid(1);
   }
-  if (text.isEmpty()) return std::nullopt;
-  long long wert = 0;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    wert = std::min<long long>(wert * 10 + (c.unicode() - u'0'),
-                               std::numeric_limits<int>::max() + 1LL);
-  }
-  return negativ ? -wert : wert;
+  const std::optional<std::int64_t> wert = jebeem::ziffern(
+      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())),
+      std::numeric_limits<int>::max() + 1LL);
+  if (!wert) return std::nullopt;
+  return negativ ? -*wert : *wert;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A spin box for whole numbers that lets a typed number stand until the
 // field loses the focus.
 //

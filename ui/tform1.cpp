@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "tform1.h"
 
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 #include "fehlerbox.h"
 #include "jebeem.h"
+#include "programmstart.h"
 #include "ui_tform1.h"
 
 namespace {
 
 // The Gregorian side of the tie, read under the user's settings each time.
-const QString tietext = QStringLiteral("17.12.2270");
+const QString tiedatum_text = QStringLiteral("17.12.2270");
 
 }  // namespace
 
@@ -19,16 +22,8 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()),
       einstellungen([] { return Datumseinstellungen::von(); }) {
   ui->setupUi(this);
-
-  // Where Tahoma is missing, fonts of about its width stand in for it, so
-  // that the texts fit the controls.
-  QFont::insertSubstitutions(
-      QStringLiteral("Tahoma"),
-      {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
-  QFont schrift(QStringLiteral("Tahoma"));
-  schrift.setPixelSize(11);
-  setFont(schrift);
+  // Message boxes opened over the window take its icon too.
+  setWindowIcon(programmsymbol());
 
   // Labels take the width of their text, keeping their place.
   for (QLabel* beschriftung : {ui->Label1, ui->Label2}) {
@@ -40,13 +35,8 @@ TForm1::TForm1(QWidget* parent)
   // The client area below the menu is 465 x 387; controls keep their place.
   resize(465, 387 + ui->MainMenu1->sizeHint().height());
 
-  QCalendarWidget* kalender = ui->kal_kalender;
-  kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
-  kalender->setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
-  kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  kalender->setSelectionMode(QCalendarWidget::SingleSelection);
-  kalender->setDateRange(QDate(1752, 10, 1), QDate(9999, 12, 31));
-  kalender->setSelectedDate(QDate(2272, 4, 30));
+  // German names, the user's first day of the week.
+  ui->kal_kalender->setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
 
   connect(ui->Button1, &QPushButton::clicked, this,
           &TForm1::ausfuehren<&TForm1::Button1Click>);
@@ -66,12 +56,16 @@ void TForm1::setzeEinstellungsquelle(Einstellungsquelle quelle) {
   einstellungen = std::move(quelle);
 }
 
+QPoint mittig(QSize rahmen, const QRect& bereich) {
+  QRect r({}, rahmen);
+  r.moveCenter(bereich.center());
+  return {std::max(r.left(), bereich.left()), std::max(r.top(), bereich.top())};
+}
+
 void TForm1::zentrieren() {
   const QScreen* bildschirm = screen();
   if (!bildschirm) return;
-  QRect rahmen = frameGeometry();
-  rahmen.moveCenter(bildschirm->availableGeometry().center());
-  move(rahmen.topLeft());
+  move(mittig(frameGeometry().size(), bildschirm->availableGeometry()));
 }
 
 template <void (TForm1::*befehl)()>
@@ -103,7 +97,7 @@ void TForm1::MonatsnamenFuellen() {
 }
 
 void TForm1::Button1Click() {
-  const jebeem::TDate e = datum_lesen(tietext, einstellungen());
+  const jebeem::TDate e = datum_lesen(tiedatum_text, einstellungen());
   const jebeem::TDate s = als_serial(ui->kal_kalender->selectedDate());
   const jebeem::Ergebnis ergebnis = jebeem::nach_jebeem(s, e);
 
@@ -126,7 +120,7 @@ void TForm1::Button2Click() {
   }
   d.tag = ui->cmb_tag->currentText().toInt();
   const Datumseinstellungen aktuell = einstellungen();
-  const jebeem::TDate e = datum_lesen(tietext, aktuell);
+  const jebeem::TDate e = datum_lesen(tiedatum_text, aktuell);
   d.jahr = ui->spe_jahr->wert();
   const jebeem::TDate s = jebeem::nach_gregorianisch(d, e);
   ui->inp_undwiederzurueck->setText(kurzdatum(s, aktuell));

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The program's one window: a month calendar and the J'ebeem date pickers,
 // each with an "umrechnen" button that converts into the other calendar.
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -26,7 +30,7 @@ class TForm1 : public QMainWindow {
   // Tests hand the window other date settings through this.
   void setzeEinstellungsquelle(Einstellungsquelle quelle);
 
-  // Places the window in the middle of its screen.
+  // Places the window in the middle of its screen (see mittig).
   void zentrieren();
 
  private:
@@ -46,3 +50,8 @@ class TForm1 : public QMainWindow {
   QStringList monatsnamen;
   Einstellungsquelle einstellungen;
 };
+
+// Where a window frame of `rahmen` goes on a screen area `bereich`: in its
+// middle, but never with the top or left edge outside it, so that a window
+// larger than the screen keeps its menu and top-left corner on screen.
+QPoint mittig(QSize rahmen, const QRect& bereich);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,7 +169,7 @@ TEST(NachJebeem, Table) {
 
 TEST(NachJebeem, OtherTieDay) {
   // The caller supplies the tie day; the walk starts there.
-  EXPECT_EQ(nach_jebeem(100, 100).text, tietext);
+  EXPECT_EQ(nach_jebeem(100, 100).text, tietag_text);
   EXPECT_EQ(nach_jebeem(99, 100).datum, (JebeemDatum{15, 9, 9, 523}));
 }
 

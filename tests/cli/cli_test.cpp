@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The jebeem program end to end: arguments, standard input, exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's date reader and short-date writer under any format: the
 // input is a format, a line break, and a text to read.
 #include <QString>

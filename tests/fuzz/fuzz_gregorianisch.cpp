@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's Gregorian reader: whatever it reads writes back to
 // the same text form and reads again as the same day.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's J'ebeem reader: every date it reads whose day lies in
 // range converts there and back to the same date, and reads again from
 // its own text.

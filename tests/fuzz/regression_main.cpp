@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over the files of the folders given, without
 // libFuzzer: the kept inputs become regression cases.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date reader and short-date writer under many kinds of settings.
 #include <QtTest>
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The window driven as a user drives it: clicks, keys, message boxes.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -9,12 +12,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "datumseinstellungen.h"
-#include "deutsch.h"
+#include "jebeem.h"
+#include "programmstart.h"
 #include "spinedit.h"
 #include "tform1.h"
 
@@ -26,6 +31,7 @@ struct Box {
   QString titel, text;
   QMessageBox::Icon symbol = QMessageBox::NoIcon;
   QStringList knoepfe;
+  QIcon fenstersymbol;
 };
 
 // Runs `aktion`, which is expected to open one modal message box; notes
@@ -37,7 +43,7 @@ std::optional<Box> mit_box(const std::function<void()>& aktion) {
   QObject::connect(&wache, &QTimer::timeout, [&] {
     auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!m || box) return;
-    box = Box{m->windowTitle(), m->text(), m->icon(), {}};
+    box = Box{m->windowTitle(), m->text(), m->icon(), {}, m->windowIcon()};
     for (QAbstractButton* k : m->buttons()) box->knoepfe << k->text();
     m->buttons().front()->click();
   });
@@ -49,6 +55,32 @@ std::optional<Box> mit_box(const std::function<void()>& aktion) {
 const Datumseinstellungen deutsch = Datumseinstellungen::von(QLocale("de_DE"));
 const Datumseinstellungen usa = Datumseinstellungen::von(QLocale("en_US"));
 const Datumseinstellungen iso{QStringLiteral("yyyy-MM-dd"), QLocale("sv_SE")};
+
+// The program's icon, as the window and its boxes must show it.
+bool ist_programmsymbol(const QIcon& symbol) {
+  return !symbol.isNull() &&
+         symbol.pixmap(QSize(32, 32), 1.0)
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32) ==
+             QImage(QStringLiteral(":/symbol/jebeem-datum-32.png"))
+                 .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The screen of the test platform with this name (bildschirme.json).
+QScreen* bildschirm(const QString& name) {
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (s->name() == name) return s;
+  }
+  qFatal("no screen %s", qPrintable(name));
+}
+
+// The tab stops in their order.
+const char* const tabfolge[] = {"kal_kalender", "Button1",
+                                "inp_Jbeem",    "Memo1",
+                                "cmb_tag",      "cmb_monat1",
+                                "cmb_monat2",   "spe_jahr",
+                                "Button2",      "inp_undwiederzurueck",
+                                "mem2"};
 
 }  // namespace
 
@@ -80,6 +112,27 @@ class FensterTest : public QObject {
     cmb("cmb_monat2")->setCurrentIndex(m2);
     jahr()->setValue(j);
   }
+  // The tab stop that holds the keyboard focus, or "" for none.
+  QString fokus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+      for (const char* name : tabfolge) {
+        if (w->objectName() == QLatin1String(name)) return w->objectName();
+      }
+    }
+    return {};
+  }
+  // Types `text` as a user does: each key goes to the control that has
+  // the focus at the time.
+  void tippen(const QString& text) {
+    for (const QChar c : text) {
+      QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+  }
+  void taste(Qt::Key k) {
+    QWidget* ziel = QApplication::focusWidget();
+    QVERIFY(ziel);
+    QTest::keyClick(ziel, k);
+  }
   QList<int> picker() {
     return {cmb("cmb_tag")->currentText().toInt(),
             cmb("cmb_monat1")->currentIndex(),
@@ -89,6 +142,7 @@ class FensterTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+    schriften_ersetzen();
   }
 
   void init() {
@@ -106,7 +160,7 @@ class FensterTest : public QObject {
              QStringLiteral("Datum nach J'ebeem-Datum"));
     QCOMPARE(fenster->centralWidget()->size(), QSize(465, 387));
     QCOMPARE(fenster->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(fenster->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(control<QLabel>("Label1")->font()).pixelSize(), 11);
 
     QCOMPARE(cmb("cmb_tag")->currentText(), QStringLiteral("1"));
     QCOMPARE(cmb("cmb_tag")->count(), 15);
@@ -149,10 +203,10 @@ class FensterTest : public QObject {
     QCOMPARE(control<QLabel>("Label2")->text(),
              QStringLiteral("entspricht dem"));
     for (const char* knopf : {"Button1", "Button2"}) {
-      auto* b = control<QPushButton>(knopf);
-      QCOMPARE(b->text(), QStringLiteral("umrechnen"));
-      QVERIFY(!b->isDefault() && !b->autoDefault());
+      QCOMPARE(control<QPushButton>(knopf)->text(),
+               QStringLiteral("umrechnen"));
     }
+    QVERIFY(ist_programmsymbol(fenster->windowIcon()));
   }
 
   void controlsPlacedAndNamed_data() {
@@ -189,22 +243,112 @@ class FensterTest : public QObject {
     QCOMPARE(w->geometry(), geometrie);
   }
 
+  // The real Tab key walks the eleven controls and comes back round; a
+  // control that swallowed Tab would stop the walk.
   void tabOrder() {
-    const char* reihe[] = {"kal_kalender", "Button1",
-                           "inp_Jbeem",    "Memo1",
-                           "cmb_tag",      "cmb_monat1",
-                           "cmb_monat2",   "spe_jahr",
-                           "Button2",      "inp_undwiederzurueck",
-                           "mem2"};
-    QWidget* w = control<QWidget>(reihe[0]);
-    for (const char* name : reihe) {
-      QCOMPARE(w->objectName(), QString::fromLatin1(name));
-      do {
-        w = w->nextInFocusChain();
-      } while (w->focusPolicy() == Qt::NoFocus ||
-               !w->isVisibleTo(fenster.get()) ||
-               w->objectName().startsWith(u"qt_") || w->objectName().isEmpty());
+    control<QWidget>("kal_kalender")->setFocus();
+    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    for (int i = 1; i <= 11; ++i) {
+      taste(Qt::Key_Tab);
+      QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i % 11]));
     }
+    for (int i = 10; i >= 0; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i]));
+    }
+  }
+
+  // Return and Enter press a button only while it has the focus, Space
+  // presses the focused button, Escape presses none.
+  void keyboard_data() {
+    QTest::addColumn<QString>("steuerelement");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("ergebnisfeld");  // "" when none changes
+    const std::pair<const char*, Qt::Key> tasten[] = {
+        {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},
+        {"Escape", Qt::Key_Escape}};
+    for (const char* name : tabfolge) {
+      for (const auto& [tastenname, t] : tasten) {
+        QString feld;
+        if (t != Qt::Key_Escape && QLatin1String(name) == "Button1") {
+          feld = "inp_Jbeem";
+        } else if (t != Qt::Key_Escape && QLatin1String(name) == "Button2") {
+          feld = "inp_undwiederzurueck";
+        }
+        QTest::addRow("%s on %s", tastenname, name) << name << int(t) << feld;
+      }
+    }
+    QTest::newRow("Space on Button1")
+        << "Button1" << int(Qt::Key_Space) << "inp_Jbeem";
+    QTest::newRow("Space on Button2")
+        << "Button2" << int(Qt::Key_Space) << "inp_undwiederzurueck";
+  }
+  void keyboard() {
+    QFETCH(QString, steuerelement);
+    QFETCH(int, taste);
+    QFETCH(QString, ergebnisfeld);
+    picker(15, 9, 9, 523);
+    inp("inp_Jbeem")->setText(QStringLiteral("vorher"));
+    inp("inp_undwiederzurueck")->clear();
+    control<QWidget>(steuerelement.toLatin1().constData())->setFocus();
+    QTRY_COMPARE(fokus(), steuerelement);
+
+    this->taste(static_cast<Qt::Key>(taste));
+
+    const QString jbeem = inp("inp_Jbeem")->text();
+    const QString zurueck = inp("inp_undwiederzurueck")->text();
+    QStringList geaendert;
+    if (jbeem != QStringLiteral("vorher")) geaendert << "inp_Jbeem";
+    if (!zurueck.isEmpty()) geaendert << "inp_undwiederzurueck";
+    QCOMPARE(geaendert.join(u','), ergebnisfeld);
+    if (ergebnisfeld == QStringLiteral("inp_Jbeem")) {
+      QCOMPARE(jbeem,
+               QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
+    } else if (!ergebnisfeld.isEmpty()) {
+      QCOMPARE(zurueck, QStringLiteral("16.12.2270"));
+    }
+    QVERIFY(fenster->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
+  // Everything a screen reader reaches has a name: the controls, the
+  // calendar's own buttons and day grid, the menu bar and its item.
+  void accessibleNames() {
+    const QList<QAccessible::Role> bedienbar = {
+        QAccessible::PushButton,   QAccessible::ButtonMenu,
+        QAccessible::ComboBox,     QAccessible::SpinBox,
+        QAccessible::EditableText, QAccessible::Table,
+        QAccessible::MenuBar,      QAccessible::MenuItem,
+        QAccessible::List,         QAccessible::ListItem,
+        QAccessible::Cell,         QAccessible::CheckBox};
+    QStringList ohne_namen;
+    int gesehen = 0;
+    const std::function<void(QAccessibleInterface*, const QString&)> gehe =
+        [&](QAccessibleInterface* i, const QString& pfad) {
+          if (!i || i->state().invisible) return;
+          const QString name = i->text(QAccessible::Name);
+          const QString hier =
+              pfad + u'/' +
+              (i->object() ? i->object()->objectName() : QString()) + u'(' +
+              QString::number(int(i->role()), 16) + u')';
+          if (bedienbar.contains(i->role()) || i->state().focusable) {
+            ++gesehen;
+            if (name.trimmed().isEmpty()) ohne_namen << hier;
+          }
+          for (int k = 0; k < i->childCount(); ++k) gehe(i->child(k), hier);
+        };
+    gehe(QAccessible::queryAccessibleInterface(fenster.get()), {});
+    QVERIFY(gesehen > 20);
+    QVERIFY2(ohne_namen.isEmpty(), qPrintable(ohne_namen.join(u'\n')));
+
+    QAccessibleInterface* tag =
+        QAccessible::queryAccessibleInterface(cmb("cmb_tag"));
+    QCOMPARE(tag->text(QAccessible::Value), QStringLiteral("1"));
+    cmb("cmb_monat1")->setCurrentIndex(3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(cmb("cmb_monat1"))
+                 ->text(QAccessible::Value),
+             QStringLiteral("Vriha"));
   }
 
   void forwardThenBack_data() {
@@ -240,10 +384,12 @@ class FensterTest : public QObject {
     QCOMPARE(picker(), pickerwerte);
     QVERIFY(inp("inp_undwiederzurueck")->text().isEmpty());
 
+    // The reverse command changes nothing but its own result field.
     klick("Button2");
     QCOMPARE(inp("inp_undwiederzurueck")->text(), zurueck);
     QCOMPARE(inp("inp_Jbeem")->text(), text);
     QCOMPARE(kalender()->selectedDate(), tag);
+    QCOMPARE(picker(), pickerwerte);
   }
 
   void forwardUntouchedCalendar() {
@@ -292,8 +438,10 @@ class FensterTest : public QObject {
         mit_box([&] { klick(knopf.toLatin1().constData()); });
     QVERIFY(box);
     QCOMPARE(box->text, meldung);
-    QCOMPARE(box->titel, QCoreApplication::applicationName());
+    // The caption is the program's file name.
+    QCOMPARE(box->titel, QStringLiteral("fenster_test"));
     QCOMPARE(box->symbol, QMessageBox::Critical);
+    QVERIFY(ist_programmsymbol(box->fenstersymbol));
     // Nothing changed, and the window still works once settings allow it.
     QCOMPARE(inp("inp_Jbeem")->text(), QStringLiteral("vorher"));
     QCOMPARE(inp("inp_undwiederzurueck")->text(), QStringLiteral("vorher"));
@@ -390,6 +538,7 @@ class FensterTest : public QObject {
                                        "Daten und Informationen von Garnivek"));
     QCOMPARE(box->symbol, QMessageBox::Information);
     QCOMPARE(box->knoepfe, QStringList{QStringLiteral("OK")});
+    QVERIFY(ist_programmsymbol(box->fenstersymbol));
     QVERIFY(fenster->isVisible());
     QCOMPARE(jahr()->value(), 524);
   }
@@ -413,6 +562,168 @@ class FensterTest : public QObject {
     const QWindowList fenster_offen = QGuiApplication::topLevelWindows();
     QVERIFY(std::none_of(fenster_offen.begin(), fenster_offen.end(),
                          [](QWindow* w) { return w->isVisible(); }));
+  }
+
+  // A date typed on the day grid, year in full, selects exactly that day;
+  // anything else leaves the selection as it was.
+  void typedDate_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QDate>("gewaehlt");
+    QTest::addColumn<bool>("feld_offen");
+    const QDate vorher(2272, 4, 30);
+    QTest::newRow("leap day") << "29.02.2272" << QDate(2272, 2, 29) << false;
+    QTest::newRow("another century")
+        << "31.01.2000" << QDate(2000, 1, 31) << false;
+    QTest::newRow("one-digit day and month")
+        << "1.1.2000" << QDate(2000, 1, 1) << false;
+    QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << false;
+    QTest::newRow("no leap day in 2271") << "29.02.2271" << vorher << true;
+    QTest::newRow("two-digit year refused") << "29.02.72" << vorher << true;
+    QTest::newRow("before the calendar's range")
+        << "30.09.1752" << vorher << true;
+    QTest::newRow("dots only") << "..." << vorher << true;
+  }
+  void typedDate() {
+    QFETCH(QString, getippt);
+    QFETCH(QDate, gewaehlt);
+    QFETCH(bool, feld_offen);
+    auto* tage = kalender()->findChild<QAbstractItemView*>(
+        QStringLiteral("qt_calendar_calendarview"));
+    auto* feld =
+        kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
+    QVERIFY(tage && feld);
+    // Click the 30th, selected already, then type as a user would.
+    const QModelIndex dreissig = [&] {
+      for (int r = 0; r < tage->model()->rowCount(); ++r) {
+        for (int c = 0; c < tage->model()->columnCount(); ++c) {
+          const QModelIndex i = tage->model()->index(r, c);
+          if (i.data().toString() == QStringLiteral("30") && r > 3) return i;
+        }
+      }
+      return QModelIndex();
+    }();
+    QTest::mouseClick(tage->viewport(), Qt::LeftButton, {},
+                      tage->visualRect(dreissig).center());
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    tippen(getippt);
+    if (getippt[0].isDigit()) {
+      QVERIFY(feld->isVisible());
+      QCOMPARE(feld->text(), getippt);
+    }
+    taste(Qt::Key_Return);
+    QCOMPARE(kalender()->selectedDate(), gewaehlt);
+    QCOMPARE(feld->isVisible(), feld_offen && getippt[0].isDigit());
+    if (feld->isVisible()) {
+      taste(Qt::Key_Escape);
+      QVERIFY(!feld->isVisible());
+    }
+    QCOMPARE(fokus(), QStringLiteral("kal_kalender"));
+    klick("Button1");
+    const QString erwartet = QString::fromStdString(
+        jebeem::nach_jebeem(als_serial(gewaehlt), jebeem::tiedatum).text);
+    QCOMPARE(inp("inp_Jbeem")->text(), erwartet);
+  }
+
+  void typedLeapDayConverts() {
+    control<QWidget>("kal_kalender")->setFocus();
+    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    tippen(QStringLiteral("29.02.2272"));
+    taste(Qt::Key_Return);
+    klick("Button1");
+    QCOMPARE(inp("inp_Jbeem")->text(),
+             QStringLiteral("5. Menkha'noctro 524 nach der stummen Zeit"));
+  }
+
+  // Opened, every drop-down list shows rows 13 pixels high.
+  void listRowHeight() {
+    for (const char* name : {"cmb_tag", "cmb_monat1", "cmb_monat2"}) {
+      QComboBox* liste = cmb(name);
+      liste->showPopup();
+      QTRY_VERIFY(liste->view()->isVisible());
+      for (int i = 0; i < liste->count(); ++i) {
+        QCOMPARE(
+            liste->view()->visualRect(liste->model()->index(i, 0)).height(),
+            13);
+      }
+      liste->hidePopup();
+      QTRY_VERIFY(!liste->view()->isVisible());
+    }
+  }
+
+  void placement_data() {
+    QTest::addColumn<QSize>("rahmen");
+    QTest::addColumn<QRect>("bereich");
+    QTest::addColumn<QPoint>("ecke");
+    QTest::newRow("fits: centred")
+        << QSize(469, 412) << QRect(0, 0, 800, 600) << QPoint(165, 94);
+    QTest::newRow("fits on a second screen: centred there")
+        << QSize(400, 300) << QRect(800, 100, 800, 600) << QPoint(1000, 250);
+    QTest::newRow("taller than the screen: top on screen")
+        << QSize(469, 412) << QRect(0, 0, 512, 384) << QPoint(21, 0);
+    QTest::newRow("larger than the screen: top-left corner on screen")
+        << QSize(469, 412) << QRect(800, 30, 400, 300) << QPoint(800, 30);
+  }
+  void placement() {
+    QFETCH(QSize, rahmen);
+    QFETCH(QRect, bereich);
+    QFETCH(QPoint, ecke);
+    QCOMPARE(mittig(rahmen, bereich), ecke);
+  }
+
+  // The window as it opens on the large test screen and on the small one
+  // (1024 x 768 at scale factor 2).
+  void opensCentredWithMenuOnScreen() {
+    fenster.reset();
+    for (const QString& name :
+         {QStringLiteral("gross"), QStringLiteral("klein")}) {
+      TForm1 neu;
+      QScreen* s = bildschirm(name);
+      neu.move(s->availableGeometry().topLeft() + QPoint(5, 5));
+      neu.zentrieren();
+      neu.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&neu));
+      QCOMPARE(neu.screen(), s);
+      const QRect bereich = s->availableGeometry();
+      const QRect rahmen = neu.frameGeometry();
+      const QPoint menue = neu.findChild<QMenuBar*>(QStringLiteral("MainMenu1"))
+                               ->mapToGlobal(QPoint());
+      QVERIFY2(bereich.contains(rahmen.topLeft()), qPrintable(name));
+      QVERIFY(bereich.contains(menue));
+      // Placed before it is first shown, the window cannot know the
+      // frame's margins yet; they may shift it by their width.
+      const int rand = 3;
+      if (rahmen.height() <= bereich.height()) {
+        QVERIFY(qAbs(rahmen.center().y() - bereich.center().y()) <= rand);
+      } else {
+        QCOMPARE(rahmen.top(), bereich.top());
+      }
+      QVERIFY(qAbs(rahmen.center().x() - bereich.center().x()) <= rand);
+    }
+  }
+
+  // Today carries a red circle; another month shows none.
+  void todayCircled() {
+    const auto rote_kreispunkte = [&] {
+      const QImage bild = kalender()->grab().toImage();
+      int n = 0;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          const QColor c = bild.pixelColor(x, y);
+          // The circle's dark red; the weekend numbers are pure red.
+          if (c.red() >= 140 && c.red() <= 215 && c.green() < 60 &&
+              c.blue() < 60) {
+            ++n;
+          }
+        }
+      }
+      return n;
+    };
+    kalender()->setSelectedDate(QDate::currentDate().addMonths(1));
+    kalender()->setCurrentPage(QDate::currentDate().year(),
+                               QDate::currentDate().month());
+    QVERIFY(rote_kreispunkte() > 20);
+    kalender()->setCurrentPage(2272, 4);
+    QCOMPARE(rote_kreispunkte(), 0);
   }
 
   void germanPlatformTexts() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random clicks and keys on the real window. After every step
 // the window must be alive, the result fields must hold nothing, a J'ebeem
 // text or a short date, and every forward text must convert back to the

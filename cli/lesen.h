@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing dates as text, for the command line.
 //
 // Gregorian days are read in exactly two forms, "YYYY-MM-DD" and

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "lesen.h"
 
 #include <cstdio>
 #include <optional>
 #include <vector>
+
+#include "ziffern.h"
 
 namespace jebeem {
 
@@ -10,12 +13,6 @@ namespace {
 
 [[noreturn]] void abweisen(std::string_view eingabe, std::string_view grund) {
   throw Fehler(zitiert(eingabe) + " " + std::string(grund));
-}
-
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
-
-char klein(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -27,14 +24,11 @@ bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
 }
 
 // The value of `text` if it is one to nine ASCII digits.
-std::optional<int> ziffern(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int wert = 0;
-  for (char c : text) {
-    if (!ist_ziffer(c)) return std::nullopt;
-    wert = wert * 10 + (c - '0');
-  }
-  return wert;
+std::optional<int> zahl(std::string_view text) {
+  if (text.size() > 9) return std::nullopt;
+  const std::optional<std::int64_t> wert = ziffern(text);
+  if (!wert) return std::nullopt;
+  return static_cast<int>(*wert);
 }
 
 std::optional<int> namensposition(std::string_view name) {
@@ -74,13 +68,13 @@ std::string zitiert(std::string_view text) {
 TDate lies_gregorianisch(std::string_view text) {
   std::optional<int> jahr, monat, tag;
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-    jahr = ziffern(text.substr(0, 4));
-    monat = ziffern(text.substr(5, 2));
-    tag = ziffern(text.substr(8, 2));
+    jahr = zahl(text.substr(0, 4));
+    monat = zahl(text.substr(5, 2));
+    tag = zahl(text.substr(8, 2));
   } else if (text.size() == 10 && text[2] == '.' && text[5] == '.') {
-    tag = ziffern(text.substr(0, 2));
-    monat = ziffern(text.substr(3, 2));
-    jahr = ziffern(text.substr(6, 4));
+    tag = zahl(text.substr(0, 2));
+    monat = zahl(text.substr(3, 2));
+    jahr = zahl(text.substr(6, 4));
   }
   if (!jahr || !monat || !tag) {
     abweisen(text, "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ");
@@ -114,7 +108,7 @@ JebeemDatum lies_jebeem(std::string_view text) {
   // Day: "6."
   const std::string_view tag = w[0];
   if (tag.size() < 2 || tag.back() != '.') abweisen(text, form);
-  const std::optional<int> tagzahl = ziffern(tag.substr(0, tag.size() - 1));
+  const std::optional<int> tagzahl = zahl(tag.substr(0, tag.size() - 1));
   if (!tagzahl) abweisen(text, form);
   if (*tagzahl < 1 || *tagzahl > tage_je_monat) {
     abweisen(text, "nennt einen Tag außerhalb von 1 bis 15");
@@ -139,11 +133,8 @@ JebeemDatum lies_jebeem(std::string_view text) {
     jahr.remove_prefix(1);
   }
   while (jahr.size() > 1 && jahr[0] == '0') jahr.remove_prefix(1);
-  if (jahr.empty()) abweisen(text, form);
-  for (char c : jahr) {
-    if (!ist_ziffer(c)) abweisen(text, form);
-  }
-  const std::optional<int> jahrzahl = ziffern(jahr);
+  if (!ziffern(jahr)) abweisen(text, form);
+  const std::optional<int> jahrzahl = zahl(jahr);
   if (!jahrzahl) {
     abweisen(text, "liegt außerhalb von 0001-01-01 bis 9999-12-31");
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lesen.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The window under the user's real date settings: nothing injected, the
+// settings come from LC_TIME in the environment, as CTest sets it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "tform1.h"
+
+class EinstellungenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void realSettings_data() {
+    QTest::addColumn<Qt::DayOfWeek>("ersterTag");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("de_DE.UTF-8")
+        << Qt::Monday << "6. Vriha'vriha 524 nach der stummen Zeit"
+        << "";
+    QTest::newRow("en_US.UTF-8") << Qt::Sunday << ""
+                                 << "'17.12.2270' ist kein gültiges Datum.";
+  }
+  void realSettings() {
+    QFETCH(Qt::DayOfWeek, ersterTag);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, meldung);
+    if (qEnvironmentVariable("LC_TIME") !=
+        QString::fromLatin1(QTest::currentDataTag())) {
+      QSKIP("another LC_TIME");
+    }
+
+    TForm1 fenster;
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    auto* kalender =
+        fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"));
+    QCOMPARE(kalender->firstDayOfWeek(), ersterTag);
+
+    QString gezeigt;
+    QTimer wache;
+    wache.setInterval(5);
+    connect(&wache, &QTimer::timeout, [&] {
+      if (auto* m =
+              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        gezeigt = m->text();
+        m->buttons().front()->click();
+      }
+    });
+    wache.start();
+    QTest::mouseClick(
+        fenster.findChild<QPushButton*>(QStringLiteral("Button1")),
+        Qt::LeftButton);
+    QCOMPARE(gezeigt, meldung);
+    QCOMPARE(fenster.findChild<QLineEdit*>(QStringLiteral("inp_Jbeem"))->text(),
+             ergebnis);
+  }
+};
+
+QTEST_MAIN(EinstellungenTest)
+#include "einstellungen_test.moc"

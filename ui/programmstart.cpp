@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "programmstart.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool deutsch_einrichten(QCoreApplication& anwendung) {
+  auto* uebersetzung = new QTranslator(&anwendung);
+  if (!uebersetzung->load(QLocale(QLocale::German, QLocale::Germany),
+                          QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete uebersetzung;
+    return false;
+  }
+  return QCoreApplication::installTranslator(uebersetzung);
+}
+
+void schriften_ersetzen() {
+  QFont::insertSubstitutions(
+      QStringLiteral("Tahoma"),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
+}
+
+QIcon programmsymbol() {
+  QIcon symbol;
+  for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    symbol.addFile(QStringLiteral(":/symbol/jebeem-datum-%1.png").arg(groesse));
+  }
+  return symbol;
+}
