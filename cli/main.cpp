@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>

@@ -8,13 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
-  clang libclang-rt-14-dev dpkg-dev desktop-file-utils
+  clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Tests"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
@@ -24,7 +25,7 @@ tests/paket_test.sh build/test/jebeem-datum_*.deb
 
 echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DJEBEEM_SANITIZE=address,undefined
+  -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/sanitizer -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -35,7 +36,7 @@ if [ "$sekunden" -gt 0 ]; then
   echo "== Fuzzing, je ${sekunden} s"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJEBEEM_FUZZ=ON \
-    -DJEBEEM_SANITIZE=address,undefined
+    -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build/fuzz -j "$jobs" \
     --target gregorianisch_fuzzer jebeem_fuzzer datum_fuzzer
   for ziel in gregorianisch jebeem datum; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Unpacks the Debian package into a scratch root and checks that it holds
-# what a desktop install needs and that the installed programs run.
+# what a desktop install needs and that the installed programs run; then
+# lintian and appstreamcli judge it and must find no error and no warning.
 #   tests/paket_test.sh PAKET.deb
 set -euo pipefail
 paket=$1
@@ -12,8 +13,11 @@ dpkg-deb -x "$paket" "$wurzel"
 fehler=0
 pruefe() { if ! "$@"; then echo "FEHLER: $*" >&2; fehler=1; fi; }
 
+metainfo=usr/share/metainfo/invalid.jebeem_datum.JebeemDatum.metainfo.xml
 for datei in usr/bin/jebeem usr/bin/jebeem-datum \
-    usr/share/applications/jebeem-datum.desktop \
+    usr/share/applications/jebeem-datum.desktop "$metainfo" \
+    usr/share/man/man1/jebeem.1.gz usr/share/man/man1/jebeem-datum.1.gz \
+    usr/share/doc/jebeem-datum/copyright usr/share/doc/jebeem-datum/changelog.gz \
     usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/jebeem-datum.png; do
   pruefe test -f "$wurzel/$datei"
 done
@@ -25,6 +29,9 @@ if command -v desktop-file-validate >/dev/null; then
   pruefe desktop-file-validate "$wurzel/usr/share/applications/jebeem-datum.desktop"
 fi
 
+# The window carries its icon inside the program.
+pruefe grep -q 'IHDR' "$wurzel/usr/bin/jebeem-datum"
+
 pruefe grep -q '^jebeem [0-9]' <("$wurzel/usr/bin/jebeem" --version)
 pruefe test "$("$wurzel/usr/bin/jebeem" 2270-12-17)" = \
   "1. Nargo'nargo 524 nach der Stummen Zeit"
@@ -34,6 +41,13 @@ pruefe test "$("$wurzel/usr/bin/jebeem" 2270-12-17)" = \
 status=0
 QT_QPA_PLATFORM=offscreen timeout 2 "$wurzel/usr/bin/jebeem-datum" || status=$?
 pruefe test "$status" -eq 124
+
+# Lintian's errors and warnings; its infos (among them English spelling
+# checks on German words) are left to the reader.
+befund=$(lintian --fail-on error,warning "$paket" 2>&1 | grep -v 'root privileges' || true)
+pruefe test -z "$(grep -E '^[EW]:' <<<"$befund")"
+[ -z "$befund" ] || echo "$befund"
+pruefe appstreamcli validate --no-net "$wurzel/$metainfo"
 
 if [ "$fehler" -eq 0 ]; then
   echo "Paket in Ordnung: $(basename "$paket")"

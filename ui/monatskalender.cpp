@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-#include <QToolButton>
+#include <optional>
 
 #include "ziffern.h"
 

@@ -35,7 +35,8 @@ TForm1::TForm1(QWidget* parent)
   // The client area below the menu is 465 x 387; controls keep their place.
   resize(465, 387 + ui->MainMenu1->sizeHint().height());
 
-  // German names, the user's first day of the week.
+  // The calendar speaks German (tform1.ui) but starts the week on the
+  // user's own first day.
   ui->kal_kalender->setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
 
   connect(ui->Button1, &QPushButton::clicked, this,

@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "datumseinstellungen.h"
 #include "jebeem.h"
