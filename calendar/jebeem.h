@@ -78,36 +78,37 @@ constexpr char klein(char c) noexcept {
 std::string kleingeschrieben(int position);
 
 // The day after `d`. Precondition: `d` is in normal use (see JebeemDatum).
+// The day moves on; past 15 it starts again at 1 and the second name part
+// moves on; past the tenth name that one starts again and the first part
+// moves on; past the tenth first part the year moves on. Written so that
+// the common case, another day in the same month, is one test: compilers
+// then keep the walk a short loop on every target, WebAssembly included.
 constexpr JebeemDatum naechster_tag(JebeemDatum d) noexcept {
-  if (++d.tag == tage_je_monat + 1) {
-    d.tag = 1;
-    ++d.monat2;
-  }
-  if (d.monat2 == anzahl_namen) {
-    d.monat2 = 0;
-    ++d.monat1;
-  }
-  if (d.monat1 == anzahl_namen) {
-    d.monat1 = 0;
-    ++d.jahr;
-  }
+  if (++d.tag <= tage_je_monat) [[likely]]
+    return d;
+  d.tag = 1;
+  if (++d.monat2 < anzahl_namen) [[likely]]
+    return d;
+  d.monat2 = 0;
+  if (++d.monat1 < anzahl_namen) [[likely]]
+    return d;
+  d.monat1 = 0;
+  ++d.jahr;
   return d;
 }
 
 // The day before `d`. Precondition: `d` is in normal use.
 constexpr JebeemDatum vorheriger_tag(JebeemDatum d) noexcept {
-  if (--d.tag == 0) {
-    d.tag = tage_je_monat;
-    --d.monat2;
-  }
-  if (d.monat2 == -1) {
-    d.monat2 = anzahl_namen - 1;
-    --d.monat1;
-  }
-  if (d.monat1 == -1) {
-    d.monat1 = anzahl_namen - 1;
-    --d.jahr;
-  }
+  if (--d.tag >= 1) [[likely]]
+    return d;
+  d.tag = tage_je_monat;
+  if (--d.monat2 >= 0) [[likely]]
+    return d;
+  d.monat2 = anzahl_namen - 1;
+  if (--d.monat1 >= 0) [[likely]]
+    return d;
+  d.monat1 = anzahl_namen - 1;
+  --d.jahr;
   return d;
 }
 

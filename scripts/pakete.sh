@@ -28,6 +28,16 @@ pakete_sicherstellen() {
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-liberation2)
 
+# What the page needs: emscripten (which brings node for its tools).
+WEBPAKETE=(emscripten cmake ninja-build)
+
+# emscripten's tools look for node's modules (acorn) where Debian puts them,
+# also when the node on PATH is not Debian's own. EM_CACHE stays unset, so
+# that the package's prebuilt libraries are used.
+web_umgebung() {
+  export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+}
+
 # Builds the programs for users into build/run.
 programme_bauen() {
   cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -23,6 +23,14 @@ echo "== Debian-Paket"
 cmake --build build/test --target package
 tests/paket_test.sh build/test/jebeem-datum_*.deb
 
+echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
+pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
+web_umgebung
+emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build/webtest -j "$jobs"
+ctest --test-dir build/webtest --output-on-failure
+
 echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

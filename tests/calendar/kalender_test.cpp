@@ -153,7 +153,8 @@ TEST(NachJebeem, Table) {
        {1, 0, 0, 1001},
        "1. Nargo'nargo 1001 nach der stummen Zeit"},
       {"last serial", letzter_tag, geschlossen(2822973), nullptr},
-      {"first serial", erster_tag, geschlossen(erster_tag - tiedatum), nullptr},
+      {"first serial", erster_tag,
+       geschlossen(static_cast<std::int64_t>(erster_tag - tiedatum)), nullptr},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The farthest forward walk natively (Google Benchmark) and in the page's
+# WebAssembly module (node), in turns in one run; prints the medians and
+# their ratio.
+#   scripts/web_bench.sh [DURCHGAENGE]   (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakete.sh
+pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev "${WEBPAKETE[@]}"
+durchgaenge=${1:-5}
+
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_BENCH=ON -DJEBEEM_TESTS=OFF >/dev/null
+cmake --build build/bench --target jebeem_bench >/dev/null
+scripts/web.sh >/dev/null
+modul=build/web/web/jebeem_modul.js
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+: >/tmp/jebeem_nativ; : >/tmp/jebeem_wasm
+for _ in $(seq "$durchgaenge"); do
+  build/bench/bench/jebeem_bench --benchmark_filter='^VorwaertsFernsterTag$' \
+    --benchmark_format=json 2>/dev/null |
+    awk -F': ' '/"real_time"/ {gsub(/,/, "", $2); printf "%.3f\n", $2; exit}' \
+      >>/tmp/jebeem_nativ
+  node bench/web_bench.js "$modul" 50 >>/tmp/jebeem_wasm
+done
+nativ=$(median </tmp/jebeem_nativ)
+wasm=$(median </tmp/jebeem_wasm)
+echo "Durchgänge: $durchgaenge (Median)"
+echo "nativ:       ${nativ} ms"
+echo "WebAssembly: ${wasm} ms (node $(node --version))"
+awk -v a="$wasm" -v b="$nativ" \
+  'BEGIN { printf "Verhältnis: %.2f (Ziel höchstens 2)\n", a / b }'
