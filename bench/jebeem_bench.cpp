@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The forward walk against a bare loop of the same length, the reverse
-// sum, and a whole click of the window's forward command.
+// sum, a whole click of the window's forward command, and 100,000 lines
+// through the command line's shared walk against reading and writing them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "jebeem.h"
+#include "lesen.h"
 #include "tform1.h"
+#include "umrechnen.h"
 
 namespace {
 
@@ -65,6 +72,56 @@ void KlickFernsterTag(benchmark::State& state) {
   for (auto _ : state) knopf->click();
 }
 BENCHMARK(KlickFernsterTag)->Unit(benchmark::kMillisecond);
+
+// 100,000 random days over the whole range, one per line, as a file
+// holds them.
+const std::string& hunderttausend_zeilen() {
+  static const std::string text = [] {
+    std::mt19937 zufall(20261215);
+    std::uniform_int_distribution<int> tag(
+        static_cast<int>(jebeem::erster_tag),
+        static_cast<int>(jebeem::letzter_tag));
+    std::string t;
+    for (int i = 0; i < 100000; ++i) {
+      t += jebeem::iso_text(static_cast<jebeem::TDate>(tag(zufall)));
+      t += '\n';
+    }
+    return t;
+  }();
+  return text;
+}
+
+std::vector<std::string> zeilen_lesen(const std::string& text) {
+  std::istringstream ein(text);
+  std::vector<std::string> zeilen;
+  for (std::string z; std::getline(ein, z);) zeilen.push_back(std::move(z));
+  return zeilen;
+}
+
+// The floor: reading the 100,000 lines and writing them out unchanged.
+void LesenSchreiben100000(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ostringstream aus;
+    for (const std::string& z : zeilen_lesen(hunderttausend_zeilen())) {
+      aus << z << '\n';
+    }
+    benchmark::DoNotOptimize(aus.str().size());
+  }
+}
+BENCHMARK(LesenSchreiben100000)->Unit(benchmark::kMillisecond);
+
+// Reading, converting in one shared walk, writing: what jebeem does with
+// the lines of a file.
+void Stapel100000(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ostringstream aus, fehler;
+    jebeem::umrechnen(zeilen_lesen(hunderttausend_zeilen()),
+                      jebeem::Richtung::vorwaerts, jebeem::tiedatum, aus,
+                      fehler);
+    benchmark::DoNotOptimize(aus.str().size());
+  }
+}
+BENCHMARK(Stapel100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

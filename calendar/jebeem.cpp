@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "jebeem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace jebeem {
 
@@ -58,6 +60,47 @@ Ergebnis nach_jebeem(TDate s, TDate e) {
   return ergebnis;
 }
 
+std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
+  pruefe_serial(e);
+  for (const TDate s : tage) pruefe_serial(s);
+
+  // The positions of the days in the order the walks meet them.
+  std::vector<std::size_t> reihe(tage.size());
+  std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+  std::sort(reihe.begin(), reihe.end(),
+            [&](std::size_t a, std::size_t b) { return tage[a] < tage[b]; });
+  const auto erster_danach = std::partition_point(
+      reihe.begin(), reihe.end(), [&](std::size_t i) { return tage[i] <= e; });
+
+  std::vector<Ergebnis> ergebnisse(tage.size(), Ergebnis{tie_jebeem, {}});
+  // Forward from the tie day through the days after it...
+  JebeemDatum d = tie_jebeem;
+  TDate hier = e;
+  for (auto i = erster_danach; i != reihe.end(); ++i) {
+    for (auto n = static_cast<std::int32_t>(tage[*i] - hier); n > 0; --n) {
+      d = naechster_tag(d);
+    }
+    hier = tage[*i];
+    ergebnisse[*i].datum = d;
+  }
+  // ...and back through the days before it.
+  d = tie_jebeem;
+  hier = e;
+  for (auto i = std::make_reverse_iterator(erster_danach); i != reihe.rend();
+       ++i) {
+    for (auto n = static_cast<std::int32_t>(hier - tage[*i]); n > 0; --n) {
+      d = vorheriger_tag(d);
+    }
+    hier = tage[*i];
+    ergebnisse[*i].datum = d;
+  }
+  for (std::size_t i = 0; i < tage.size(); ++i) {
+    ergebnisse[i].text = tage[i] == e ? std::string(tietag_text)
+                                      : datumstext(ergebnisse[i].datum);
+  }
+  return ergebnisse;
+}
+
 TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
   if (!std::isfinite(e) || std::trunc(e) < erster_tag ||
       std::trunc(e) > letzter_tag) {
@@ -65,14 +108,9 @@ TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
         "Das Bezugsdatum liegt außerhalb von 01.01.0001 bis "
         "31.12.9999");
   }
-  // 64 bits hold every sum of 32-bit fields with these factors.
-  const std::int64_t abstand =
-      (std::int64_t{d.tag} - 1) + std::int64_t{tage_je_monat} * d.monat2 +
-      std::int64_t{tage_je_erstem_teil} * d.monat1 +
-      std::int64_t{tage_je_jahr} * (std::int64_t{d.jahr} - tiejahr);
   // |s| < 2^53, so the double holds it exactly.
-  const auto s =
-      static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) + abstand);
+  const auto s = static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) +
+                                    tage_seit_tietag(d));
   if (s < erster_tag || s > letzter_tag) {
     throw Fehler(
         "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis "

@@ -28,8 +28,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fehler.h"
 #include "serial.h"
@@ -126,6 +128,23 @@ struct Ergebnis {
 // anything else (not finite, a fraction, out of range) throws Fehler.
 // At s == e the text is `tietag_text`.
 Ergebnis nach_jebeem(TDate s, TDate e);
+
+// Gregorian to J'ebeem for many days at once, each result the same as
+// nach_jebeem(tage[i], e) gives. The days are visited in order: one walk
+// forward from the tie day through those after it, one walk back through
+// those before it, each result taken as the walk passes its day; so the
+// whole batch costs no more steps than its farthest day. The same checks
+// as nach_jebeem; one bad day throws Fehler for the batch.
+std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e);
+
+// The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1
+// + 1500 (jahr - 524), for any field values; 64 bits hold every sum of
+// 32-bit fields with these factors.
+constexpr std::int64_t tage_seit_tietag(const JebeemDatum& d) noexcept {
+  return (std::int64_t{d.tag} - 1) + std::int64_t{tage_je_monat} * d.monat2 +
+         std::int64_t{tage_je_erstem_teil} * d.monat1 +
+         std::int64_t{tage_je_jahr} * (std::int64_t{d.jahr} - tiejahr);
+}
 
 // J'ebeem to Gregorian: e + (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524). The fields are not range-checked; a position of -1

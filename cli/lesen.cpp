@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ziffern.h"
@@ -67,14 +68,20 @@ std::string zitiert(std::string_view text) {
 
 TDate lies_gregorianisch(std::string_view text) {
   std::optional<int> jahr, monat, tag;
+  const std::size_t punkt1 = text.find('.');
+  const std::size_t punkt2 =
+      punkt1 == std::string_view::npos ? punkt1 : text.find('.', punkt1 + 1);
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     jahr = zahl(text.substr(0, 4));
     monat = zahl(text.substr(5, 2));
     tag = zahl(text.substr(8, 2));
-  } else if (text.size() == 10 && text[2] == '.' && text[5] == '.') {
-    tag = zahl(text.substr(0, 2));
-    monat = zahl(text.substr(3, 2));
-    jahr = zahl(text.substr(6, 4));
+  } else if (punkt2 != std::string_view::npos && punkt1 >= 1 && punkt1 <= 2 &&
+             punkt2 - punkt1 - 1 >= 1 && punkt2 - punkt1 - 1 <= 2 &&
+             text.size() - punkt2 - 1 == 4) {
+    // The German form: day and month with one or two digits.
+    tag = zahl(text.substr(0, punkt1));
+    monat = zahl(text.substr(punkt1 + 1, punkt2 - punkt1 - 1));
+    jahr = zahl(text.substr(punkt2 + 1));
   }
   if (!jahr || !monat || !tag) {
     abweisen(text, "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ");
@@ -88,6 +95,28 @@ TDate lies_gregorianisch(std::string_view text) {
       std::chrono::day{static_cast<unsigned>(*tag)}};
   if (!ymd.ok()) abweisen(text, "ist kein gültiges Datum");
   return serial(ymd);
+}
+
+TDate lies_datum(std::string_view text, TDate heute) {
+  static constexpr std::pair<std::string_view, int> schluessel[] = {
+      {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
+  for (const auto& [wort, tage] : schluessel) {
+    if (gleich_ohne_gross_klein(text, wort)) {
+      const TDate s = heute + tage;
+      if (s < erster_tag || s > letzter_tag) {
+        abweisen(text, "liegt außerhalb von 0001-01-01 bis 9999-12-31");
+      }
+      return s;
+    }
+  }
+  return lies_gregorianisch(text);
+}
+
+std::string_view ohne_leerraum(std::string_view text) {
+  constexpr std::string_view leer = " \t\r\n\v\f";
+  const std::size_t anfang = text.find_first_not_of(leer);
+  if (anfang == std::string_view::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
 }
 
 JebeemDatum lies_jebeem(std::string_view text) {
@@ -115,12 +144,21 @@ JebeemDatum lies_jebeem(std::string_view text) {
   }
   d.tag = *tagzahl;
 
-  // Month: "Vriha'vriha"
+  // Month: "Vriha'vriha", the apostrophe also as word processors write it,
+  // U+2019 or U+02BC in UTF-8.
   const std::string_view monat = w[1];
-  const std::size_t apostroph = monat.find('\'');
+  std::size_t apostroph = std::string_view::npos, breite = 0;
+  for (const std::string_view zeichen : {"'", "\xE2\x80\x99", "\xCA\xBC"}) {
+    const std::size_t stelle = monat.find(zeichen);
+    if (stelle < apostroph) {
+      apostroph = stelle;
+      breite = zeichen.size();
+    }
+  }
   if (apostroph == std::string_view::npos) abweisen(text, form);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
-  const std::optional<int> m2 = namensposition(monat.substr(apostroph + 1));
+  const std::optional<int> m2 =
+      namensposition(monat.substr(apostroph + breite));
   if (!m1 || !m2) abweisen(text, "nennt keinen J'ebeem-Monat");
   d.monat1 = *m1;
   d.monat2 = *m2;

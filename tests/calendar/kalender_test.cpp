@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "jebeem.h"
 
@@ -283,4 +285,27 @@ TEST(Rundweg, NeighbouringDaysDiffer) {
     ASSERT_NE(nach_jebeem(s, tiedatum).datum,
               nach_jebeem(s + 1, tiedatum).datum);
   }
+}
+
+// Many days at once, one walk each way: the same as each day alone, on a
+// seeded random batch over the whole range with repeats, both ends and the
+// tie day; and the batch refuses what a single day refuses.
+TEST(NachJebeemViele, SameAsEachDayAlone) {
+  std::mt19937 zufall(20261215);
+  std::uniform_int_distribution<int> tag(static_cast<int>(erster_tag),
+                                         static_cast<int>(letzter_tag));
+  std::vector<TDate> tage = {tiedatum, letzter_tag, erster_tag, tiedatum - 1,
+                             tiedatum + 1};
+  for (int i = 0; i < 400; ++i) tage.push_back(tag(zufall));
+  tage.push_back(tage[7]);
+  const std::vector<Ergebnis> viele = nach_jebeem(tage, tiedatum);
+  ASSERT_EQ(viele.size(), tage.size());
+  for (std::size_t i = 0; i < tage.size(); ++i) {
+    const Ergebnis allein = nach_jebeem(tage[i], tiedatum);
+    ASSERT_EQ(viele[i].datum, allein.datum) << tage[i];
+    ASSERT_EQ(viele[i].text, allein.text) << tage[i];
+  }
+  EXPECT_TRUE(nach_jebeem(std::vector<TDate>{}, tiedatum).empty());
+  EXPECT_THROW(nach_jebeem(std::vector<TDate>{1, letzter_tag + 1}, tiedatum),
+               Fehler);
 }

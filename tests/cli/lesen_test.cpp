@@ -10,9 +10,19 @@ TEST(LiesGregorianisch, GoodInput) {
     const char* text;
     TDate s;
   } faelle[] = {
-      {"2270-12-17", 135492},  {"17.12.2270", 135492},  {"0001-01-01", -693593},
-      {"01.01.0001", -693593}, {"9999-12-31", 2958465}, {"31.12.9999", 2958465},
-      {"2000-02-29", 36585},   {"1899-12-30", 0},
+      {"2270-12-17", 135492},
+      {"17.12.2270", 135492},
+      {"0001-01-01", -693593},
+      {"01.01.0001", -693593},
+      {"9999-12-31", 2958465},
+      {"31.12.9999", 2958465},
+      {"2000-02-29", 36585},
+      {"1899-12-30", 0},
+      // The German form as people write it: one-digit day and month.
+      {"1.1.2000", 36526},
+      {"30.4.2272", 135992},
+      {"01.1.2000", 36526},
+      {"1.01.2000", 36526},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -34,6 +44,13 @@ TEST(LiesGregorianisch, BadInput) {
        "'17.12.22700' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
       {"2270-12-7",
        "'2270-12-7' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"1.1.00", "'1.1.00' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"001.1.2000",
+       "'001.1.2000' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"..2000", "'..2000' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"1.1.2000.",
+       "'1.1.2000.' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
+      {"31.4.2272", "'31.4.2272' ist kein gültiges Datum"},
       {"2270/12/17",
        "'2270/12/17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ"},
       {"+270-12-17",
@@ -73,6 +90,12 @@ TEST(LiesJebeem, GoodInput) {
        "3. Lagga'haerth -17 nach der stummen Zeit",
        {3, 6, 7, -17}},
       {"extra blanks", "  4.  Thalar'auethn\t1001  ", {4, 8, 4, 1001}},
+      {"typographic apostrophe U+2019",
+       "6. Vriha\u2019vriha 524",
+       {6, 3, 3, 524}},
+      {"modifier apostrophe U+02BC",
+       "6. Vriha\u02bcvriha 524 nach der stummen Zeit",
+       {6, 3, 3, 524}},
       {"large year still read",
        "1. Nargo'nargo 999999999",
        {1, 0, 0, 999999999}},
@@ -101,6 +124,8 @@ TEST(LiesJebeem, BadInput) {
       "6. Vriha'vriha 99999999999999999999",
       "6. 'vriha 524",
       "6. Vriha' 524",
+      "6. Vriha\u2018vriha 524",    // an opening quote is no apostrophe
+      "6. Vriha\xe2\x80vriha 524",  // a cut-off character
   };
   for (const char* f : faelle) {
     SCOPED_TRACE(f);
@@ -112,4 +137,31 @@ TEST(IsoText, Writes) {
   EXPECT_EQ(iso_text(135492), "2270-12-17");
   EXPECT_EQ(iso_text(-693593), "0001-01-01");
   EXPECT_EQ(iso_text(2958465), "9999-12-31");
+}
+
+TEST(LiesDatum, Keywords) {
+  struct Fall {
+    const char* text;
+    TDate heute, s;
+  } faelle[] = {
+      {"heute", 135992, 135992},    {"gestern", 135992, 135991},
+      {"morgen", 135992, 135993},   {"Heute", 135992, 135992},
+      {"GESTERN", 135992, 135991},  {"2270-12-17", 135992, 135492},
+      {"morgen", 2958464, 2958465}, {"gestern", -693592, -693593},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(lies_datum(f.text, f.heute), f.s);
+  }
+  EXPECT_THROW(lies_datum("morgen", letzter_tag), Fehler);
+  EXPECT_THROW(lies_datum("gestern", erster_tag), Fehler);
+  EXPECT_THROW(lies_datum("übermorgen", 135992), Fehler);
+  EXPECT_THROW(lies_datum("heute ", 135992), Fehler);  // callers trim first
+}
+
+TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
+  EXPECT_EQ(ohne_leerraum(" \t2272-04-30\r\n"), "2272-04-30");
+  EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");
+  EXPECT_EQ(ohne_leerraum(" \t "), "");
+  EXPECT_EQ(ohne_leerraum(""), "");
 }
