@@ -27,11 +27,10 @@ std::optional<std::int64_t> zahl(QStringView text) {
 }  // namespace
 
 MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
-  // Qt's own parts of the calendar, named in German for screen readers.
+  // The parts of the calendar that Qt leaves without a text, named in
+  // German for screen readers; the month and year buttons say their own.
   benennen(this, "qt_calendar_prevmonth", QStringLiteral("Vorheriger Monat"));
   benennen(this, "qt_calendar_nextmonth", QStringLiteral("Nächster Monat"));
-  benennen(this, "qt_calendar_monthbutton", QStringLiteral("Monat wählen"));
-  benennen(this, "qt_calendar_yearbutton", QStringLiteral("Jahr wählen"));
   benennen(this, "qt_calendar_yearedit", QStringLiteral("Jahr"));
   benennen(this, "qt_calendar_calendarview", QStringLiteral("Tage des Monats"));
 
