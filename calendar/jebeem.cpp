@@ -30,34 +30,36 @@ std::string datumstext(const JebeemDatum& d) {
   return text;
 }
 
+namespace {
+
+// `d` walked `tage` single days on: forward for tage > 0, back for
+// tage < 0. Walked in a local copy; unrolled, the walk costs little more
+// than counting its steps.
+JebeemDatum gehen(JebeemDatum d, std::int32_t tage) noexcept {
+#pragma GCC unroll 4
+  for (std::int32_t i = 0; i < tage; ++i) {
+    d = naechster_tag(d);
+  }
+#pragma GCC unroll 4
+  for (std::int32_t i = 0; i > tage; --i) {
+    d = vorheriger_tag(d);
+  }
+  return d;
+}
+
+// Both lie in the serial range, so the distance fits in 32 bits.
+std::int32_t abstand(TDate von, TDate bis) noexcept {
+  return static_cast<std::int32_t>(bis - von);
+}
+
+}  // namespace
+
 Ergebnis nach_jebeem(TDate s, TDate e) {
   pruefe_serial(s);
   pruefe_serial(e);
-  // Both lie in the serial range, so the distance fits in 32 bits.
-  const auto tage = static_cast<std::int32_t>(s - e);
-
-  Ergebnis ergebnis{tie_jebeem, {}};
-  if (tage == 0) {
-    ergebnis.text = tietag_text;
-    return ergebnis;
-  }
-  // Walked in local copies; unrolled, the walk costs little more than
-  // counting its steps.
-  JebeemDatum d = ergebnis.datum;
-  if (tage > 0) {
-#pragma GCC unroll 4
-    for (std::int32_t i = 0; i < tage; ++i) {
-      d = naechster_tag(d);
-    }
-  } else {
-#pragma GCC unroll 4
-    for (std::int32_t i = 0; i < -tage; ++i) {
-      d = vorheriger_tag(d);
-    }
-  }
-  ergebnis.datum = d;
-  ergebnis.text = datumstext(d);
-  return ergebnis;
+  if (s == e) return {tie_jebeem, std::string(tietag_text)};
+  const JebeemDatum d = gehen(tie_jebeem, abstand(e, s));
+  return {d, datumstext(d)};
 }
 
 std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
@@ -72,28 +74,20 @@ std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
   const auto erster_danach = std::partition_point(
       reihe.begin(), reihe.end(), [&](std::size_t i) { return tage[i] <= e; });
 
-  std::vector<Ergebnis> ergebnisse(tage.size(), Ergebnis{tie_jebeem, {}});
-  // Forward from the tie day through the days after it...
-  JebeemDatum d = tie_jebeem;
-  TDate hier = e;
-  for (auto i = erster_danach; i != reihe.end(); ++i) {
-    for (auto n = static_cast<std::int32_t>(tage[*i] - hier); n > 0; --n) {
-      d = naechster_tag(d);
+  std::vector<Ergebnis> ergebnisse(tage.size());
+  // One walk forward from the tie day through the days after it, one walk
+  // back through the days before it (and the tie day itself).
+  const auto weg = [&](auto von, auto bis) {
+    JebeemDatum d = tie_jebeem;
+    TDate hier = e;
+    for (auto i = von; i != bis; ++i) {
+      d = gehen(d, abstand(hier, tage[*i]));
+      hier = tage[*i];
+      ergebnisse[*i].datum = d;
     }
-    hier = tage[*i];
-    ergebnisse[*i].datum = d;
-  }
-  // ...and back through the days before it.
-  d = tie_jebeem;
-  hier = e;
-  for (auto i = std::make_reverse_iterator(erster_danach); i != reihe.rend();
-       ++i) {
-    for (auto n = static_cast<std::int32_t>(hier - tage[*i]); n > 0; --n) {
-      d = vorheriger_tag(d);
-    }
-    hier = tage[*i];
-    ergebnisse[*i].datum = d;
-  }
+  };
+  weg(erster_danach, reihe.end());
+  weg(std::make_reverse_iterator(erster_danach), reihe.rend());
   for (std::size_t i = 0; i < tage.size(); ++i) {
     ergebnisse[i].text = tage[i] == e ? std::string(tietag_text)
                                       : datumstext(ergebnisse[i].datum);

@@ -5,11 +5,14 @@
 //   ziffern(std::string_view("0524"))     == 524
 //   ziffern(std::u16string_view(u"5a"))   == std::nullopt
 //   ziffern(std::string_view("99999"), 1000) == 1000
+//   ziffern(QStringView(u"17"))             == 17
 //
 // Only '0'..'9' count as digits; signs, blanks and other scripts' digits
 // are the caller's business.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,6 +37,20 @@ constexpr std::optional<std::int64_t> ziffern(
     if (wert < grenze) wert = wert * 10 + (c - Zeichen('0'));
   }
   return wert < grenze ? wert : grenze;
+}
+
+// The same for a text that hands out its UTF-16 code units as utf16()
+// and size(), such as Qt's QStringView.
+template <typename Text>
+requires requires(const Text& t) {
+  { t.utf16() } -> std::convertible_to<const char16_t*>;
+  t.size();
+}
+constexpr std::optional<std::int64_t> ziffern(
+    const Text& text, std::int64_t grenze = hoechste_grenze) noexcept {
+  return ziffern(
+      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())),
+      grenze);
 }
 
 }  // namespace jebeem

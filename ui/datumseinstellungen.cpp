@@ -83,8 +83,7 @@ Aufbau aufbau(const QString& format) {
 std::optional<int> zahl(QStringView text) {
   text = text.trimmed();
   if (text.size() > 4) return std::nullopt;
-  const std::optional<std::int64_t> wert = jebeem::ziffern(
-      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
+  const std::optional<std::int64_t> wert = jebeem::ziffern(text);
   if (!wert) return std::nullopt;
   return static_cast<int>(*wert);
 }

@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
   QApplication anwendung(argc, argv);
   deutsch_einrichten(anwendung);
   schriften_ersetzen();
-  QApplication::setWindowIcon(programmsymbol());
 
   TForm1 Form1;
   Form1.zentrieren();

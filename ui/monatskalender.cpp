@@ -19,11 +19,6 @@ void benennen(QWidget* kalender, const char* name, const QString& text) {
   }
 }
 
-std::optional<std::int64_t> zahl(QStringView text) {
-  return jebeem::ziffern(
-      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
-}
-
 }  // namespace
 
 MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
@@ -57,8 +52,9 @@ QDate MonatsKalender::lies_tag(const QString& text) {
       teile[2].size() != 4) {
     return {};
   }
-  const auto tag = zahl(teile[0]), monat = zahl(teile[1]),
-             jahr = zahl(teile[2]);
+  const auto tag = jebeem::ziffern(QStringView(teile[0])),
+             monat = jebeem::ziffern(QStringView(teile[1])),
+             jahr = jebeem::ziffern(QStringView(teile[2]));
   if (!tag || !monat || !jahr) return {};
   return {static_cast<int>(*jahr), static_cast<int>(*monat),
           static_cast<int>(*tag)};

@@ -20,9 +20,8 @@ std::optional<long long> ganzzahl(QStringView text) {
     negativ = text[0] == u'-';
     text = text.mid(1);
   }
-  const std::optional<std::int64_t> wert = jebeem::ziffern(
-      std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())),
-      std::numeric_limits<int>::max() + 1LL);
+  const std::optional<std::int64_t> wert =
+      jebeem::ziffern(text, std::numeric_limits<int>::max() + 1LL);
   if (!wert) return std::nullopt;
   return negativ ? -*wert : *wert;
 }

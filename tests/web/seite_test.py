@@ -220,12 +220,10 @@ class SeiteTest(unittest.TestCase):
             with self.subTest(regel=regel):
                 self.s = Seite(self.treiber)
                 self.s[UMRECHNEN1].click()  # results to keep
-                self.s[UMRECHNEN2].click()
-                vorher = self.s.ergebnisse()
                 self.s.t.execute_script(
                     "document.getElementById('gregorianisch-text').value="
                     "'vorher'")
-                vorher = (vorher[0], "vorher")
+                vorher = self.s.ergebnisse()
                 if picker:
                     tag, m1, m2, jahr = picker
                     self.s.waehlen(TAG, str(tag))
