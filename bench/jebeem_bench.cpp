@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The forward walk against a bare loop of the same length, the reverse
-// sum, a whole click of the window's forward command, and 100,000 lines
-// through the command line's shared walk against reading and writing them.
+// sum, and 100,000 lines through the command line's shared walk against
+// reading and writing them. Needs neither Qt nor the window; the window's
+// click is measured in fenster_bench.cpp.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QPushButton>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,7 +12,6 @@
 
 #include "jebeem.h"
 #include "lesen.h"
-#include "tform1.h"
 #include "umrechnen.h"
 
 namespace {
@@ -61,17 +58,6 @@ void Rueckwaerts(benchmark::State& state) {
   }
 }
 BENCHMARK(Rueckwaerts);
-
-// Read the controls, convert, write the controls: one click on the
-// forward button with 31.12.9999 selected.
-void KlickFernsterTag(benchmark::State& state) {
-  TForm1 fenster;
-  fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"))
-      ->setSelectedDate(QDate(9999, 12, 31));
-  auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("Button1"));
-  for (auto _ : state) knopf->click();
-}
-BENCHMARK(KlickFernsterTag)->Unit(benchmark::kMillisecond);
 
 // 100,000 random days over the whole range, one per line, as a file
 // holds them.
@@ -125,13 +111,4 @@ BENCHMARK(Stapel100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("LC_ALL");
-  qputenv("LC_TIME", "de_DE.UTF-8");
-  QApplication anwendung(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -9,10 +9,10 @@ const runden = Number(process.argv[3] || 50);
 
 JebeemModul().then((m) => {
   const zeiten = [];
-  for (let i = 0; i < 5; ++i) m.nachJebeem(9999, 12, 31);  // warm up
+  for (let i = 0; i < 5; ++i) m.vorwaerts(9999, 12, 31);  // warm up
   for (let i = 0; i < runden; ++i) {
     const anfang = process.hrtime.bigint();
-    const e = m.nachJebeem(9999, 12, 31);
+    const e = m.vorwaerts(9999, 12, 31);
     zeiten.push(Number(process.hrtime.bigint() - anfang) / 1e6);
     if (e.text !== "4. Noctro'thalar 2405 nach der stummen Zeit") {
       throw new Error("falsches Ergebnis: " + e.text);

@@ -6,7 +6,8 @@
 
 namespace jebeem {
 
-// An error with a German message, a sentence fit to show to a user.
+// An error with a German message: a complete sentence, full stop included,
+// that every front end shows as it is.
 class Fehler : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -17,7 +17,7 @@ std::string datumstext(const JebeemDatum& d) {
   if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
       d.monat2 >= anzahl_namen) {
     throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
-                 std::to_string(d.monat2) + " hat keinen Namen");
+                 std::to_string(d.monat2) + " hat keinen Namen.");
   }
   std::string text = std::to_string(d.tag);
   text += ". ";
@@ -96,20 +96,11 @@ std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
 }
 
 TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
-  if (!std::isfinite(e) || std::trunc(e) < erster_tag ||
-      std::trunc(e) > letzter_tag) {
-    throw Fehler(
-        "Das Bezugsdatum liegt außerhalb von 01.01.0001 bis "
-        "31.12.9999");
-  }
+  pruefe_serial(std::trunc(e), "Das Bezugsdatum");
   // |s| < 2^53, so the double holds it exactly.
   const auto s = static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) +
                                     tage_seit_tietag(d));
-  if (s < erster_tag || s > letzter_tag) {
-    throw Fehler(
-        "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis "
-        "31.12.9999");
-  }
+  pruefe_serial(s, "Das J'ebeem-Datum");
   return s;
 }
 

@@ -22,11 +22,15 @@
 // The forward conversion walks from the tie day one day at a time with
 // `naechster_tag` or `vorheriger_tag`; the reverse one is a single sum.
 // Functions that can be handed values they cannot work with throw `Fehler`,
-// whose message is a German sentence fit to show to a user. The day steps
-// and `klein` are plain arithmetic and never throw.
+// whose message is a complete German sentence fit to show to a user. The
+// day steps and `klein` are plain arithmetic and never throw.
+//
+// Reading dates from text is in lesen.h; the window's two commands, which
+// the page shares, are in befehle.h.
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +56,13 @@ struct JebeemDatum {
   std::int32_t monat1 = 0;  // position of the first (slow) name part, 0..9
   std::int32_t monat2 = 0;  // position of the second (fast) name part, 0..9
   std::int32_t jahr = 524;  // year after the silent time, any value
+
+  // True when the day and both name positions lie in their normal ranges,
+  // as the day steps and the date text need them.
+  constexpr bool im_normalen_gebrauch() const noexcept {
+    return tag >= 1 && tag <= 15 && monat1 >= 0 && monat1 <= 9 && monat2 >= 0 &&
+           monat2 <= 9;
+  }
 
   friend bool operator==(const JebeemDatum&, const JebeemDatum&) = default;
 };
@@ -79,13 +90,29 @@ constexpr char klein(char c) noexcept {
 // Precondition: 0 <= position < 10.
 std::string kleingeschrieben(int position);
 
-// The day after `d`. Precondition: `d` is in normal use (see JebeemDatum).
+// The J'ebeem year of the serial `s`, from the closed form of the walk
+// (floor division of the days since the tie day by 1,500); for constants.
+constexpr std::int32_t jahr_am(TDate s) noexcept {
+  const auto k = static_cast<std::int64_t>(s - tiedatum);
+  constexpr std::int64_t n = tage_je_jahr;
+  return static_cast<std::int32_t>(tiejahr +
+                                   (k >= 0 ? k / n : -((n - 1 - k) / n)));
+}
+
+// The J'ebeem years that the serials reach: -29 on 01.01.0001, 2405 on
+// 31.12.9999.
+inline constexpr std::int32_t erstes_jahr = jahr_am(erster_tag);
+inline constexpr std::int32_t letztes_jahr = jahr_am(letzter_tag);
+
+// The day after `d`. Precondition: d.im_normalen_gebrauch(), asserted in
+// debug builds.
 // The day moves on; past 15 it starts again at 1 and the second name part
 // moves on; past the tenth name that one starts again and the first part
 // moves on; past the tenth first part the year moves on. Written so that
 // the common case, another day in the same month, is one test: compilers
 // then keep the walk a short loop on every target, WebAssembly included.
 constexpr JebeemDatum naechster_tag(JebeemDatum d) noexcept {
+  assert(d.im_normalen_gebrauch());
   if (++d.tag <= tage_je_monat) [[likely]]
     return d;
   d.tag = 1;
@@ -99,8 +126,10 @@ constexpr JebeemDatum naechster_tag(JebeemDatum d) noexcept {
   return d;
 }
 
-// The day before `d`. Precondition: `d` is in normal use.
+// The day before `d`. Precondition: d.im_normalen_gebrauch(), asserted
+// in debug builds.
 constexpr JebeemDatum vorheriger_tag(JebeemDatum d) noexcept {
+  assert(d.im_normalen_gebrauch());
   if (--d.tag >= 1) [[likely]]
     return d;
   d.tag = tage_je_monat;
@@ -132,9 +161,11 @@ Ergebnis nach_jebeem(TDate s, TDate e);
 // Gregorian to J'ebeem for many days at once, each result the same as
 // nach_jebeem(tage[i], e) gives. The days are visited in order: one walk
 // forward from the tie day through those after it, one walk back through
-// those before it, each result taken as the walk passes its day; so the
-// whole batch costs no more steps than its farthest day. The same checks
-// as nach_jebeem; one bad day throws Fehler for the batch.
+// those before it, each result taken as the walk passes its day. So the
+// batch costs as many steps as its farthest day after the tie day plus
+// its farthest day before it (at most 3,652,058, for both ends of the
+// range), and a sort of its days. The same checks as nach_jebeem; one bad
+// day throws Fehler for the batch.
 std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e);
 
 // The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1

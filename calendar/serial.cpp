@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 namespace jebeem {
 
@@ -20,19 +19,32 @@ std::string serial_text(TDate s) {
   return puffer;
 }
 
+std::string ausserhalb(std::string_view subjekt) {
+  return std::string(subjekt) + " liegt außerhalb von " + bereichstext() + ".";
+}
+
 }  // namespace
 
-void pruefe_serial(TDate s) {
-  if (!std::isfinite(s)) {
-    throw Fehler("Der Tag ist keine Zahl");
+bool im_bereich(TDate s) noexcept {
+  return std::isfinite(s) && s == std::trunc(s) && s >= erster_tag &&
+         s <= letzter_tag;
+}
+
+const std::string& bereichstext() {
+  static const std::string text =
+      tmj_text(erster_tag) + " bis " + tmj_text(letzter_tag);
+  return text;
+}
+
+void pruefe_serial(TDate s, std::string_view subjekt) {
+  if (im_bereich(s)) return;
+  std::string wer(subjekt);
+  if (wer.empty()) {
+    wer = std::isfinite(s) ? "Der Tag " + serial_text(s) : "Der Tag";
   }
-  if (s != std::trunc(s)) {
-    throw Fehler("Der Tag " + serial_text(s) + " ist kein ganzer Tag");
-  }
-  if (s < erster_tag || s > letzter_tag) {
-    throw Fehler("Der Tag " + serial_text(s) +
-                 " liegt außerhalb von 01.01.0001 bis 31.12.9999");
-  }
+  if (!std::isfinite(s)) throw Fehler(wer + " ist keine Zahl.");
+  if (s != std::trunc(s)) throw Fehler(wer + " ist kein ganzer Tag.");
+  throw Fehler(ausserhalb(wer));
 }
 
 std::chrono::year_month_day gregorianisch(TDate s) noexcept {
@@ -40,15 +52,46 @@ std::chrono::year_month_day gregorianisch(TDate s) noexcept {
                                      std::chrono::days{static_cast<int>(s)}};
 }
 
-TDate serial(std::chrono::year_month_day tag) {
-  if (!tag.ok() || tag.year() < std::chrono::year{1} ||
-      tag.year() > std::chrono::year{9999}) {
-    throw Fehler(
-        "Der Tag ist kein gültiges Datum zwischen 01.01.0001 und "
-        "31.12.9999");
+TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+             std::string_view subjekt) {
+  // Checked before the narrowing into chrono's fields.
+  if (monat < 1 || monat > 12 || tag < 1 || tag > 31) {
+    throw Fehler(std::string(subjekt) + " ist kein gültiges Datum.");
+  }
+  if (jahr < 1 || jahr > 9999) throw Fehler(ausserhalb(subjekt));
+  const std::chrono::year_month_day ymd{
+      std::chrono::year{static_cast<int>(jahr)},
+      std::chrono::month{static_cast<unsigned>(monat)},
+      std::chrono::day{static_cast<unsigned>(tag)}};
+  if (!ymd.ok()) {
+    throw Fehler(std::string(subjekt) + " ist kein gültiges Datum.");
   }
   return static_cast<TDate>(
-      (std::chrono::sys_days{tag} - serial_epoche).count());
+      (std::chrono::sys_days{ymd} - serial_epoche).count());
+}
+
+TDate serial(std::chrono::year_month_day tag) {
+  return serial(static_cast<int>(tag.year()),
+                static_cast<unsigned>(tag.month()),
+                static_cast<unsigned>(tag.day()));
+}
+
+std::string tmj_text(TDate s) {
+  const std::chrono::year_month_day ymd = gregorianisch(s);
+  char puffer[16];
+  std::snprintf(
+      puffer, sizeof puffer, "%02u.%02u.%04d", static_cast<unsigned>(ymd.day()),
+      static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+  return puffer;
+}
+
+std::string iso_text(TDate s) {
+  const std::chrono::year_month_day ymd = gregorianisch(s);
+  char puffer[16];
+  std::snprintf(
+      puffer, sizeof puffer, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return puffer;
 }
 
 }  // namespace jebeem

@@ -8,14 +8,20 @@
 // (`letzter_tag`, 2958465).
 //
 //   using namespace std::chrono;
-//   const TDate s = jebeem::serial(year{2272} / April / 30);  // 135992
-//   const year_month_day t = jebeem::gregorianisch(s);        // 2272-04-30
+//   const TDate s = jebeem::serial(2272, 4, 30);         // 135992
+//   const year_month_day t = jebeem::gregorianisch(s);  // 2272-04-30
+//   jebeem::tmj_text(s)                                 // "30.04.2272"
 //
-// `pruefe_serial` is the one place that decides whether a serial is a day
-// in range; `gregorianisch` trusts that it was called.
+// This file is the one place that decides whether a day is valid and in
+// range: `serial` for calendar days, `pruefe_serial` for serials. Both
+// throw Fehler with a complete German sentence; `gregorianisch` trusts
+// that one of them was called.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "fehler.h"
 
@@ -28,16 +34,35 @@ using TDate = double;
 inline constexpr TDate erster_tag = -693593;
 inline constexpr TDate letzter_tag = 2958465;
 
-// Throws Fehler unless `s` is a finite whole-day serial in
-// erster_tag..letzter_tag.
-void pruefe_serial(TDate s);
+// True when `s` is a whole-day serial in erster_tag..letzter_tag.
+bool im_bereich(TDate s) noexcept;
+
+// "01.01.0001 bis 31.12.9999": the range, as every message names it.
+const std::string& bereichstext();
+
+// Throws Fehler unless `s` passes `im_bereich`: "<subjekt> ist keine
+// Zahl.", "<subjekt> ist kein ganzer Tag." or "<subjekt> liegt außerhalb
+// von 01.01.0001 bis 31.12.9999.". Without a subject: "Der Tag" and the
+// number.
+void pruefe_serial(TDate s, std::string_view subjekt = {});
 
 // The calendar day of a serial.
-// Precondition: `s` passes `pruefe_serial`.
+// Precondition: `s` passes `im_bereich`.
 std::chrono::year_month_day gregorianisch(TDate s) noexcept;
 
-// The serial of a calendar day. Throws Fehler for an invalid day (say
-// 29 February 2023) or one outside 0001-01-01..9999-12-31.
+// The serial of the day jahr-monat-tag, for any field values. An invalid
+// day (say 29 February 2023) throws Fehler "<subjekt> ist kein gültiges
+// Datum.", a day before 01.01.0001 or after 31.12.9999 "<subjekt> liegt
+// außerhalb von 01.01.0001 bis 31.12.9999.". Readers pass the text they
+// read, quoted, as the subject.
+TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+             std::string_view subjekt = "Der Tag");
 TDate serial(std::chrono::year_month_day tag);
+
+// "TT.MM.JJJJ". Precondition: `s` passes `im_bereich`.
+std::string tmj_text(TDate s);
+
+// "JJJJ-MM-TT". Precondition: `s` passes `im_bereich`.
+std::string iso_text(TDate s);
 
 }  // namespace jebeem

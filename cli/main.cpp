@@ -100,7 +100,7 @@ int monatsblatt_zeigen(std::string_view eingabe, jebeem::Richtung richtung,
     std::cout << jebeem::monatsblatt(d, hervorheben);
     return 0;
   } catch (const jebeem::Fehler& f) {
-    std::cerr << "jebeem: " << f.what() << ".\n";
+    std::cerr << "jebeem: " << f.what() << '\n';
     return 1;
   }
 }

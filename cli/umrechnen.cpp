@@ -15,7 +15,7 @@ void melden(std::ostream& aus, std::ostream& fehler, const char* meldung) {
   // The empty line first, so that output and messages stay in order.
   aus << '\n';
   aus.flush();
-  fehler << "jebeem: " << meldung << ".\n";
+  fehler << "jebeem: " << meldung << '\n';
 }
 
 std::string rueckwaerts(std::string_view eingabe) {
@@ -24,8 +24,8 @@ std::string rueckwaerts(std::string_view eingabe) {
   try {
     s = nach_gregorianisch(d, tiedatum);
   } catch (const Fehler&) {
-    throw Fehler(zitiert(eingabe) +
-                 " ergibt einen Tag außerhalb von 0001-01-01 bis 9999-12-31");
+    throw Fehler(zitiert(eingabe) + " ergibt einen Tag außerhalb von " +
+                 bereichstext() + ".");
   }
   return iso_text(s);
 }
@@ -89,10 +89,10 @@ std::string monatsblatt(const JebeemDatum& d, bool hervorheben) {
     const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
                                       tage_seit_tietag(tag));
     char zeile[96];
-    if (s < erster_tag || s > letzter_tag) {
-      std::snprintf(zeile, sizeof zeile,
-                    "%s%2d.  außerhalb von 01.01.0001 bis 31.12.9999",
-                    t == d.tag ? "> " : "  ", static_cast<int>(t));
+    if (!im_bereich(s)) {
+      std::snprintf(zeile, sizeof zeile, "%s%2d.  außerhalb von %s",
+                    t == d.tag ? "> " : "  ", static_cast<int>(t),
+                    bereichstext().c_str());
     } else {
       const auto ymd = gregorianisch(s);
       const std::chrono::weekday wt{std::chrono::sys_days{ymd}};

@@ -4,11 +4,11 @@
 //   std::vector<std::string> zeilen = {"2272-04-30", "quatsch", "heute"};
 //   umrechnen(zeilen, Richtung::vorwaerts, heute, std::cout, std::cerr);
 //
-// Gregorian inputs of one call share one walk from the tie day (see
-// jebeem::nach_jebeem for many days), so a batch costs about as much as
-// its farthest day. An input that cannot be converted gives an empty
-// output line and "jebeem: <Meldung>." on the error stream; a blank input
-// gives an empty line and no message.
+// Gregorian inputs of one call share one walk each way from the tie day
+// (see jebeem::nach_jebeem for many days), so a batch costs the steps to
+// its farthest day on either side, not one walk per input. An input that
+// cannot be converted gives an empty output line and "jebeem: <Meldung>"
+// on the error stream; a blank input gives an empty line and no message.
 #pragma once
 
 #include <ostream>

@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds and runs the benchmarks: the forward walk beside a bare counted
-# loop of as many steps, the reverse sum, and a whole click of the window.
+# Builds and runs the benchmarks: the library's and the converter's (the
+# forward walk beside a bare counted loop of as many steps, the reverse
+# sum), then a whole click of the window where the window is built, then
+# the converter on a large file beside `sort`.
+#   scripts/bench.sh [ARGUMENTE FUER jebeem_bench]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DJEBEEM_BENCH=ON -DJEBEEM_TESTS=OFF >/dev/null
-cmake --build build/bench --target jebeem_bench jebeem >/dev/null
+# The window's benchmark exists only where the window is built.
+fenster_bench=""
+if grep -q '^fenster_bench:' <<<"$(cmake --build build/bench --target help)"; then
+  fenster_bench=fenster_bench
+fi
+cmake --build build/bench --target jebeem_bench ${fenster_bench:+"$fenster_bench"} jebeem >/dev/null
 build/bench/bench/jebeem_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"
+if [ -n "$fenster_bench" ] && [ -x build/bench/bench/fenster_bench ]; then
+  build/bench/bench/fenster_bench --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true
+fi
 
 # The program on a file of 100,000 random days beside `sort` on the same
 # file, in turns; medians of 5 runs.
-datei=build/bench/hunderttausend.txt
+arbeitsordner_anlegen
+datei=$ARBEIT/hunderttausend.txt
 awk 'BEGIN { srand(20261215)
   for (i = 0; i < 100000; i++) {
     j = 1 + int(rand() * 9999); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
     printf "%04d-%02d-%02d\n", j, m, t } }' >"$datei"
 ms() { local a; a=$(date +%s%N); "$@" <"$datei" >/dev/null; echo $((($(date +%s%N) - a) / 1000000)); }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-: >/tmp/jebeem_datei; : >/tmp/jebeem_sort
 for _ in 1 2 3 4 5; do
-  ms build/bench/cli/jebeem >>/tmp/jebeem_datei
-  ms sort >>/tmp/jebeem_sort
+  ms build/bench/cli/jebeem >>"$ARBEIT/jebeem"
+  ms sort >>"$ARBEIT/sort"
 done
-j=$(median </tmp/jebeem_datei); s=$(median </tmp/jebeem_sort)
+j=$(median <"$ARBEIT/jebeem"); s=$(median <"$ARBEIT/sort")
 echo "100 000 Zeilen: jebeem ${j} ms, sort ${s} ms"
 awk -v a="$j" -v b="$s" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b }'

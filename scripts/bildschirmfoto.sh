@@ -13,13 +13,8 @@ programme_bauen
 xvfb_starten 800x600
 env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >/dev/null 2>&1 &
 programm=$!
-trap 'kill $programm $XVFB_PID 2>/dev/null' EXIT
-
-fenster=""
-for _ in $(seq 200); do
-  fenster=$(xdotool search --onlyvisible --pid "$programm" 2>/dev/null | head -n 1) && [ -n "$fenster" ] && break
-  sleep 0.05
-done
+beim_ende_beenden "$programm"
+fenster=$(fenster_abwarten "$programm" 10)
 sleep 0.5
 # The button's middle: 133 + 95, 168 + 12 in the client area, below the menu.
 menue=$(($(xdotool getwindowgeometry "$fenster" | awk -F'[x ]' '/Geometry/ {print $5}') - 387))

@@ -1,7 +1,16 @@
-# Sourced by the scripts in this folder: makes sure Debian packages are
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
-# installed, installing the missing ones when running as root.
-#   pakete_sicherstellen PAKET...
+# Sourced by every script in this folder; the helpers they share:
+#   pakete_sicherstellen PAKET...   installs missing Debian packages (as root)
+#   programme_bauen                 builds the programs into build/run
+#   web_umgebung                    node's modules for emscripten's tools
+#   arbeitsordner_anlegen           scratch folder in $ARBEIT, removed on exit
+#   beim_ende_beenden PID...        processes ended on exit
+#   xvfb_starten GROESSE            Xvfb on a free display, ended on exit
+#   fenster_abwarten PID [SEKUNDEN] id of the first visible window of PID
+#   median                          median of the numbers on stdin
+# Sourcing it sets the EXIT trap that does the clean-up; scripts register
+# what to clean up instead of setting a trap of their own.
 
 pakete_sicherstellen() {
   local fehlend=()
@@ -18,17 +27,21 @@ pakete_sicherstellen() {
     echo "  sudo apt-get install ${fehlend[*]}" >&2
     exit 1
   fi
-  echo "Installiere: ${fehlend[*]}"
+  # Another apt-get or dpkg may be at work; wait for its lock, not fail.
+  echo "Installiere: ${fehlend[*]} (wartet bis zu 10 Minuten auf die dpkg-Sperre)"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+    "${fehlend[@]}"
 }
 
-# What every build needs.
+# What every build needs (the lists are used by the sourcing scripts).
+# shellcheck disable=SC2034
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-liberation2)
 
 # What the page needs: emscripten (which brings node for its tools).
+# shellcheck disable=SC2034
 WEBPAKETE=(emscripten cmake ninja-build)
 
 # emscripten's tools look for node's modules (acorn) where Debian puts them,
@@ -45,15 +58,94 @@ programme_bauen() {
   cmake --build build/run >/dev/null
 }
 
+# Clean-up on exit, however the script ends: the registered processes that
+# still run are ended (and waited for, so that Xvfb removes its lock), the
+# scratch folder removed. Only this shell's own jobs are ended, so that a
+# process already waited for cannot stand for another that reuses its id.
+_beenden=()
+ARBEIT=""
+_aufraeumen() {
+  local laufend i
+  laufend=" $(jobs -p | tr '\n' ' ') "
+  # Last registered first: a program before the X server it shows on.
+  for ((i = ${#_beenden[@]} - 1; i >= 0; i--)); do
+    if [[ $laufend == *" ${_beenden[i]} "* ]]; then
+      if kill "${_beenden[i]}" 2>/dev/null; then
+        wait "${_beenden[i]}" 2>/dev/null || true
+      fi
+    fi
+  done
+  [ -z "$ARBEIT" ] || rm -rf -- "$ARBEIT"
+  return 0
+}
+trap _aufraeumen EXIT
+# Ended by a signal, too, through the same exit.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+beim_ende_beenden() {
+  _beenden+=("$@")
+}
+
+# A private scratch folder in $ARBEIT, removed again on exit.
+arbeitsordner_anlegen() {
+  [ -n "$ARBEIT" ] || ARBEIT=$(mktemp -d -t jebeem.XXXXXXXX)
+}
+
 # Starts Xvfb on a free display of size $1 (e.g. 800x600), sets DISPLAY and
-# XVFB_PID, and waits until it answers.
+# XVFB_PID, and waits until it answers; fails if it does not within
+# 10 seconds, and ends it then.
 xvfb_starten() {
-  local anzeige=:$((90 + RANDOM % 100))
-  Xvfb "$anzeige" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  local nummer=$((90 + RANDOM % 100))
+  while [ -e "/tmp/.X$nummer-lock" ]; do
+    nummer=$((90 + RANDOM % 100))
+  done
+  Xvfb ":$nummer" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=$anzeige
-  for _ in $(seq 50); do
+  beim_ende_beenden "$XVFB_PID"
+  export DISPLAY=:$nummer
+  local frist=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$frist" ] && kill -0 "$XVFB_PID" 2>/dev/null; do
     xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     sleep 0.1
   done
+  if kill -0 "$XVFB_PID" 2>/dev/null; then
+    echo "Xvfb auf Anzeige $DISPLAY antwortet nach 10 Sekunden nicht; beende es." >&2
+    if kill "$XVFB_PID" 2>/dev/null; then
+      wait "$XVFB_PID" 2>/dev/null || true
+    fi
+  else
+    echo "Xvfb auf Anzeige $DISPLAY hat sich beendet, ohne zu antworten." >&2
+  fi
+  return 1
+}
+
+# Prints the id of the first visible window of process $1 once it shows;
+# fails if the process ends first or no window shows within $2 seconds
+# (default 20). Looks often: xdotool's own --sync waits half a second
+# between looks, too coarse for timing a start.
+fenster_abwarten() {
+  local frist=$((SECONDS + ${2:-20}))
+  local fenster
+  while [ "$SECONDS" -lt "$frist" ]; do
+    if fenster=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null) &&
+        [ -n "$fenster" ]; then
+      echo "${fenster%%$'\n'*}"
+      return 0
+    fi
+    if ! kill -0 "$1" 2>/dev/null; then
+      echo "Das Programm (PID $1) hat sich beendet, ohne ein Fenster zu zeigen." >&2
+      return 1
+    fi
+    sleep 0.005
+  done
+  echo "Kein sichtbares Fenster von PID $1 nach ${2:-20} Sekunden." >&2
+  return 1
+}
+
+# The median of the numbers on stdin, one a line (the lower one of the
+# middle two for an even count).
+median() {
+  sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }

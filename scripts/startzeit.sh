@@ -12,7 +12,7 @@ pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool zenity
 laeufe=${1:-7}
 programme_bauen
 xvfb_starten 1024x768
-trap 'kill $XVFB_PID 2>/dev/null' EXIT
+arbeitsordner_anlegen
 
 # One run: milliseconds to the first visible window, and resident kB.
 messen() {
@@ -20,10 +20,8 @@ messen() {
   anfang=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  # xdotool's own --sync waits half a second between looks; look often.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    sleep 0.005
-  done
+  beim_ende_beenden "$pid"
+  fenster_abwarten "$pid" >/dev/null
   ende=$(date +%s%N)
   sleep 0.5
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
@@ -31,17 +29,14 @@ messen() {
   echo "$(((ende - anfang) / 1000000)) $rss"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-: >/tmp/jebeem_start_fenster; : >/tmp/jebeem_start_zenity
 for _ in $(seq "$laeufe"); do
-  messen env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >>/tmp/jebeem_start_fenster
-  messen zenity --calendar --title=Datum >>/tmp/jebeem_start_zenity
+  messen env LC_ALL= LC_TIME=de_DE.UTF-8 build/run/ui/jebeem-datum >>"$ARBEIT/fenster"
+  messen zenity --calendar --title=Datum >>"$ARBEIT/zenity"
 done
-fz=$(cut -d' ' -f1 /tmp/jebeem_start_fenster | median)
-fm=$(cut -d' ' -f2 /tmp/jebeem_start_fenster | median)
-zz=$(cut -d' ' -f1 /tmp/jebeem_start_zenity | median)
-zm=$(cut -d' ' -f2 /tmp/jebeem_start_zenity | median)
+fz=$(cut -d' ' -f1 "$ARBEIT/fenster" | median)
+fm=$(cut -d' ' -f2 "$ARBEIT/fenster" | median)
+zz=$(cut -d' ' -f1 "$ARBEIT/zenity" | median)
+zm=$(cut -d' ' -f2 "$ARBEIT/zenity" | median)
 echo "Läufe: $laeufe (Median)"
 echo "jebeem-datum:     Start ${fz} ms, Speicher ${fm} kB"
 echo "zenity --calendar: Start ${zz} ms, Speicher ${zm} kB"

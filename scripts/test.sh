@@ -26,8 +26,9 @@ tests/paket_test.sh build/test/jebeem-datum_*.deb
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
 web_umgebung
+# Debian's Python, which has the python3-selenium just installed.
 emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPython3_EXECUTABLE=/usr/bin/python3
 cmake --build build/webtest -j "$jobs"
 ctest --test-dir build/webtest --output-on-failure
 

@@ -16,17 +16,16 @@ cmake --build build/bench --target jebeem_bench >/dev/null
 scripts/web.sh >/dev/null
 modul=build/web/web/jebeem_modul.js
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-: >/tmp/jebeem_nativ; : >/tmp/jebeem_wasm
+arbeitsordner_anlegen
 for _ in $(seq "$durchgaenge"); do
   build/bench/bench/jebeem_bench --benchmark_filter='^VorwaertsFernsterTag$' \
     --benchmark_format=json 2>/dev/null |
     awk -F': ' '/"real_time"/ {gsub(/,/, "", $2); printf "%.3f\n", $2; exit}' \
-      >>/tmp/jebeem_nativ
-  node bench/web_bench.js "$modul" 50 >>/tmp/jebeem_wasm
+      >>"$ARBEIT/nativ"
+  node bench/web_bench.js "$modul" 50 >>"$ARBEIT/wasm"
 done
-nativ=$(median </tmp/jebeem_nativ)
-wasm=$(median </tmp/jebeem_wasm)
+nativ=$(median <"$ARBEIT/nativ")
+wasm=$(median <"$ARBEIT/wasm")
 echo "Durchgänge: $durchgaenge (Median)"
 echo "nativ:       ${nativ} ms"
 echo "WebAssembly: ${wasm} ms (node $(node --version))"

@@ -4,11 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "ziffern.h"
-
 namespace {
 
-enum class Feld { tag, monat, jahr };
+using Feld = jebeem::Datumsfeld;
 
 // The order of the fields in `format` and the separator after the first.
 // Quoted text ('...') and weekday names (ddd, dddd) are no fields.
@@ -79,43 +77,20 @@ Aufbau aufbau(const QString& format) {
   return a;
 }
 
-// One to four ASCII digits, blanks around them allowed.
-std::optional<int> zahl(QStringView text) {
-  text = text.trimmed();
-  if (text.size() > 4) return std::nullopt;
-  const std::optional<std::int64_t> wert = jebeem::ziffern(text);
-  if (!wert) return std::nullopt;
-  return static_cast<int>(*wert);
-}
-
 }  // namespace
 
 Datumseinstellungen Datumseinstellungen::von(const QLocale& locale) {
   return {locale.dateFormat(QLocale::ShortFormat), locale};
 }
 
-jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
-  const Aufbau a = aufbau(e.kurzformat);
-  const auto abweisen = [&] {
-    throw jebeem::Fehler(
-        QStringLiteral("'%1' ist kein gültiges Datum").arg(text).toStdString());
-  };
-  if (a.anzahl != 3 || !a.trenner) abweisen();
-  const QList<QStringView> teile = QStringView(text).split(*a.trenner);
-  if (teile.size() != 3) abweisen();
+jebeem::Datumsform Datumseinstellungen::form() const {
+  const Aufbau a = aufbau(kurzformat);
+  if (a.anzahl != 3 || !a.trenner) return {a.reihenfolge, {}};
+  return {a.reihenfolge, QString(*a.trenner).toStdString()};
+}
 
-  int werte[3] = {};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::optional<int> z = zahl(teile[static_cast<qsizetype>(i)]);
-    if (!z) abweisen();
-    werte[static_cast<std::size_t>(a.reihenfolge[i])] = *z;
-  }
-  const int tag = werte[0], monat = werte[1], jahr = werte[2];
-  const std::chrono::year_month_day ymd{
-      std::chrono::year{jahr}, std::chrono::month{static_cast<unsigned>(monat)},
-      std::chrono::day{static_cast<unsigned>(tag)}};
-  if (!ymd.ok() || jahr < 1) abweisen();
-  return jebeem::serial(ymd);
+jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
+  return jebeem::lies_in_form(text.toStdString(), e.form());
 }
 
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e) {
@@ -146,8 +121,6 @@ QDate als_qdate(jebeem::TDate s) {
 }
 
 jebeem::TDate als_serial(QDate tag) {
-  if (!tag.isValid()) throw jebeem::Fehler("Es ist kein Tag gewählt");
-  return jebeem::serial(std::chrono::year{tag.year()} /
-                        std::chrono::month{static_cast<unsigned>(tag.month())} /
-                        std::chrono::day{static_cast<unsigned>(tag.day())});
+  if (!tag.isValid()) throw jebeem::Fehler("Es ist kein Tag gewählt.");
+  return jebeem::serial(tag.year(), tag.month(), tag.day());
 }

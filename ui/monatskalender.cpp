@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-#include <optional>
 
-#include "ziffern.h"
+#include "datumseinstellungen.h"
+#include "lesen.h"
 
 namespace {
 
@@ -47,17 +47,11 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 }
 
 QDate MonatsKalender::lies_tag(const QString& text) {
-  const QStringList teile = text.split(u'.');
-  if (teile.size() != 3 || teile[0].size() > 2 || teile[1].size() > 2 ||
-      teile[2].size() != 4) {
+  try {
+    return als_qdate(jebeem::lies_tmj(text.toStdString()));
+  } catch (const jebeem::Fehler&) {
     return {};
   }
-  const auto tag = jebeem::ziffern(QStringView(teile[0])),
-             monat = jebeem::ziffern(QStringView(teile[1])),
-             jahr = jebeem::ziffern(QStringView(teile[2]));
-  if (!tag || !monat || !jahr) return {};
-  return {static_cast<int>(*jahr), static_cast<int>(*monat),
-          static_cast<int>(*tag)};
 }
 
 void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,

@@ -20,7 +20,8 @@ class MonatsKalender : public QCalendarWidget {
   explicit MonatsKalender(QWidget* parent = nullptr);
 
   // The day in `text`, written "T.M.JJJJ" with one or two digits for day
-  // and month and four for the year; invalid when it is none.
+  // and month and four for the year (jebeem::lies_tmj); invalid when it is
+  // none.
   static QDate lies_tag(const QString& text);
 
  protected:

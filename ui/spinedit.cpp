@@ -4,53 +4,33 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
-#include <limits>
 #include <optional>
 
-#include "ziffern.h"
-
-namespace {
-
-// The value of an optionally signed run of ASCII digits; a run too long
-// for an int gives the int's bound of that sign.
-std::optional<long long> ganzzahl(QStringView text) {
-  text = text.trimmed();
-  bool negativ = false;
-  if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
-    negativ = text[0] == u'-';
-    text = text.mid(1);
-  }
-  const std::optional<std::int64_t> wert =
-      jebeem::ziffern(text, std::numeric_limits<int>::max() + 1LL);
-  if (!wert) return std::nullopt;
-  return negativ ? -*wert : *wert;
-}
-
-}  // namespace
+#include "lesen.h"
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-int SpinEdit::wert() const {
-  const std::optional<long long> z = ganzzahl(text());
-  if (!z) return minimum();
-  return static_cast<int>(std::clamp<long long>(*z, minimum(), maximum()));
+int SpinEdit::wert() const { return wert_von(text()); }
+
+int SpinEdit::wert_von(const QString& text) const {
+  return static_cast<int>(
+      jebeem::ganzzahl_im_bereich(text.toStdString(), minimum(), maximum()));
 }
 
 QValidator::State SpinEdit::validate(QString& text, int&) const {
   for (const QChar c : text) {
-    if (!erlaubt(c) && !c.isSpace()) return QValidator::Invalid;
+    if (!erlaubt(c) && c != u' ' && c != u'\t') return QValidator::Invalid;
   }
-  const std::optional<long long> z = ganzzahl(text);
+  const std::optional<std::int64_t> z =
+      jebeem::ganzzahl(jebeem::ohne_leerraum(text.toStdString()));
   return (z && *z >= minimum() && *z <= maximum()) ? QValidator::Acceptable
                                                    : QValidator::Intermediate;
 }
 
 void SpinEdit::fixup(QString& text) const {
-  const std::optional<long long> z = ganzzahl(text);
-  text = QString::number(z ? std::clamp<long long>(*z, minimum(), maximum())
-                           : minimum());
+  text = QString::number(wert_von(text));
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {

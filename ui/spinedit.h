@@ -19,7 +19,7 @@ class SpinEdit : public QSpinBox {
   explicit SpinEdit(QWidget* parent = nullptr);
 
   // The whole number in the text pulled into minimum..maximum, or the
-  // minimum when the text is no whole number.
+  // minimum when the text is no whole number (jebeem::ganzzahl_im_bereich).
   int wert() const;
 
  protected:
@@ -28,5 +28,6 @@ class SpinEdit : public QSpinBox {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  int wert_von(const QString& text) const;
   bool erlaubt(QChar c) const;
 };

@@ -5,17 +5,11 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "befehle.h"
 #include "fehlerbox.h"
 #include "jebeem.h"
 #include "programmstart.h"
 #include "ui_tform1.h"
-
-namespace {
-
-// The Gregorian side of the tie, read under the user's settings each time.
-const QString tiedatum_text = QStringLiteral("17.12.2270");
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
@@ -34,6 +28,14 @@ TForm1::TForm1(QWidget* parent)
 
   // The client area below the menu is 465 x 387; controls keep their place.
   resize(465, 387 + ui->MainMenu1->sizeHint().height());
+
+  // The pickers' ranges come with the commands that read them.
+  for (const std::string& tag : jebeem::tagesliste()) {
+    ui->cmb_tag->addItem(QString::fromStdString(tag));
+  }
+  ui->spe_jahr->setRange(jebeem::fenster_jahre.minimum,
+                         jebeem::fenster_jahre.maximum);
+  ui->spe_jahr->setValue(jebeem::tiejahr);
 
   // The calendar speaks German (tform1.ui) but starts the week on the
   // user's own first day.
@@ -98,33 +100,24 @@ void TForm1::MonatsnamenFuellen() {
 }
 
 void TForm1::Button1Click() {
-  const jebeem::TDate e = datum_lesen(tiedatum_text, einstellungen());
-  const jebeem::TDate s = als_serial(ui->kal_kalender->selectedDate());
-  const jebeem::Ergebnis ergebnis = jebeem::nach_jebeem(s, e);
-
-  ui->inp_Jbeem->setText(QString::fromStdString(ergebnis.text));
-  ui->cmb_tag->setCurrentIndex(ergebnis.datum.tag - 1);
-  ui->cmb_monat1->setCurrentIndex(ergebnis.datum.monat1);
-  ui->cmb_monat2->setCurrentIndex(ergebnis.datum.monat2);
-  ui->spe_jahr->setValue(ergebnis.datum.jahr);
+  const jebeem::Vorwaerts v =
+      jebeem::vorwaerts(als_serial(ui->kal_kalender->selectedDate()),
+                        einstellungen().form(), jebeem::fenster_jahre);
+  ui->inp_Jbeem->setText(QString::fromStdString(v.ergebnis.text));
+  ui->cmb_tag->setCurrentIndex(v.picker.tag_position);
+  ui->cmb_monat1->setCurrentIndex(v.picker.monat1);
+  ui->cmb_monat2->setCurrentIndex(v.picker.monat2);
+  ui->spe_jahr->setValue(v.picker.jahr);
   ui->inp_undwiederzurueck->clear();
 }
 
 void TForm1::Button2Click() {
-  jebeem::JebeemDatum d;
-  d.monat1 = ui->cmb_monat1->currentIndex();
-  d.monat2 = ui->cmb_monat2->currentIndex();
-  if (d.monat1 < 0 || d.monat2 < 0) {
-    throw jebeem::Fehler(
-        "Bitte beide Teile des Monatsnamens auswählen, den ersten und den "
-        "zweiten");
-  }
-  d.tag = ui->cmb_tag->currentText().toInt();
   const Datumseinstellungen aktuell = einstellungen();
-  const jebeem::TDate e = datum_lesen(tiedatum_text, aktuell);
-  d.jahr = ui->spe_jahr->wert();
-  const jebeem::TDate s = jebeem::nach_gregorianisch(d, e);
-  ui->inp_undwiederzurueck->setText(kurzdatum(s, aktuell));
+  const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
+      {ui->cmb_tag->currentText().toStdString(), ui->cmb_monat1->currentIndex(),
+       ui->cmb_monat2->currentIndex(), ui->spe_jahr->text().toStdString()},
+      aktuell.form(), jebeem::fenster_jahre);
+  ui->inp_undwiederzurueck->setText(kurzdatum(r.tag, aktuell));
 }
 
 void TForm1::About1Click() {

@@ -1,86 +1,95 @@
 // SPDX-License-Identifier: MIT
-// The calendar library as the page sees it, bound with embind.
+// The window's commands as the page sees them, bound with embind.
 //
 //   const m = await JebeemModul();
-//   m.nachJebeem(2272, 4, 30)
+//   m.vorwaerts(2272, 4, 30)
 //     // {fehler: "", text: "6. Vriha'vriha 524 nach der stummen Zeit",
-//     //  tag: 6, monat1: 3, monat2: 3, jahr: 524}
-//   m.nachGregorianisch(6, 3, 3, 524)
-//     // {fehler: "", jahr: 2272, monat: 4, tag: 30}
+//     //  tag: "6", monat1: 3, monat2: 3, jahr: 524}
+//   m.rueckwaerts("6", 3, 3, "524")
+//     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
 //
-// Nothing here throws into JavaScript: a value the library refuses comes
-// back with its German message in `fehler` and every other field 0 or "".
+// The page's year picker spans every year the serials reach (jahrMin to
+// jahrMax), so every day converts there and back to itself. Its date
+// settings are the German order with ".", under which the tie day always
+// reads; the page writes the Gregorian result in the browser's own form.
+//
+// Nothing here throws into JavaScript: a value the commands refuse comes
+// back with its German sentence in `fehler` and every other field 0 or "".
 #include <emscripten/bind.h>
 
 #include <chrono>
 #include <string>
 
-#include "jebeem.h"
+#include "befehle.h"
 
 namespace {
 
-struct JebeemErgebnis {
+constexpr jebeem::Jahresbereich seitenjahre = jebeem::alle_jahre;
+
+struct VorwaertsErgebnis {
   std::string fehler;
   std::string text;
-  int tag = 0, monat1 = 0, monat2 = 0, jahr = 0;
+  std::string tag;  // the day list's item to select
+  int monat1 = 0, monat2 = 0, jahr = 0;
 };
 
-struct GregorianischesErgebnis {
+struct RueckwaertsErgebnis {
   std::string fehler;
   int jahr = 0, monat = 0, tag = 0;
+  int jahrFeld = 0;  // the year as read, for the year field
 };
 
-std::string mit_punkt(const char* meldung) {
-  std::string text = meldung;
-  if (text.empty() || text.back() != '.') text += '.';
-  return text;
-}
-
 // The Gregorian day jahr-monat-tag (as the date field gives it) in the
-// J'ebeem calendar, walked from the tie day.
-JebeemErgebnis nachJebeem(int jahr, int monat, int tag) {
-  JebeemErgebnis e;
+// J'ebeem calendar, with the picker values to preset.
+VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
+  VorwaertsErgebnis e;
   try {
-    using namespace std::chrono;
-    // Checked before the narrowing into chrono's fields.
-    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1 ||
-        tag > 31) {
-      throw jebeem::Fehler(
-          "Der Tag ist kein gültiges Datum zwischen 01.01.0001 und "
-          "31.12.9999");
-    }
-    const jebeem::TDate s =
-        jebeem::serial(year{jahr} / month{static_cast<unsigned>(monat)} /
-                       day{static_cast<unsigned>(tag)});
-    const jebeem::Ergebnis r = jebeem::nach_jebeem(s, jebeem::tiedatum);
-    e.text = r.text;
-    e.tag = r.datum.tag;
-    e.monat1 = r.datum.monat1;
-    e.monat2 = r.datum.monat2;
-    e.jahr = r.datum.jahr;
+    const jebeem::Vorwaerts v = jebeem::vorwaerts(
+        jebeem::serial(jahr, monat, tag), jebeem::Datumsform{}, seitenjahre);
+    e.text = v.ergebnis.text;
+    e.tag =
+        jebeem::tagesliste()[static_cast<std::size_t>(v.picker.tag_position)];
+    e.monat1 = v.picker.monat1;
+    e.monat2 = v.picker.monat2;
+    e.jahr = v.picker.jahr;
   } catch (const jebeem::Fehler& f) {
     e = {};
-    e.fehler = mit_punkt(f.what());
+    e.fehler = f.what();
   }
   return e;
 }
 
-// A J'ebeem date back to its Gregorian day, by the one sum.
-GregorianischesErgebnis nachGregorianisch(int tag, int monat1, int monat2,
-                                          int jahr) {
-  GregorianischesErgebnis e;
+// The pickers' J'ebeem date (the day list's text, the two name positions,
+// -1 for none, and the year field's text) back to its Gregorian day.
+RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
+                                const std::string& jahr) {
+  RueckwaertsErgebnis e;
   try {
-    const jebeem::TDate s = jebeem::nach_gregorianisch(
-        jebeem::JebeemDatum{tag, monat1, monat2, jahr}, jebeem::tiedatum);
-    const std::chrono::year_month_day ymd = jebeem::gregorianisch(s);
+    const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
+        {tag, monat1, monat2, jahr}, jebeem::Datumsform{}, seitenjahre);
+    const std::chrono::year_month_day ymd = jebeem::gregorianisch(r.tag);
     e.jahr = static_cast<int>(ymd.year());
     e.monat = static_cast<int>(static_cast<unsigned>(ymd.month()));
     e.tag = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    e.jahrFeld = r.datum.jahr;
   } catch (const jebeem::Fehler& f) {
     e = {};
-    e.fehler = mit_punkt(f.what());
+    e.fehler = f.what();
   }
   return e;
+}
+
+// The year field's text as the reverse command reads it.
+int jahrFeld(const std::string& text) {
+  return static_cast<int>(jebeem::ganzzahl_im_bereich(text, seitenjahre.minimum,
+                                                      seitenjahre.maximum));
+}
+
+emscripten::val tagesliste() {
+  emscripten::val liste = emscripten::val::array();
+  for (const std::string& tag : jebeem::tagesliste())
+    liste.call<void>("push", tag);
+  return liste;
 }
 
 std::string monatsname(int position) {
@@ -97,21 +106,26 @@ std::string kleingeschrieben(int position) {
 
 EMSCRIPTEN_BINDINGS(jebeem) {
   using namespace emscripten;
-  value_object<JebeemErgebnis>("JebeemErgebnis")
-      .field("fehler", &JebeemErgebnis::fehler)
-      .field("text", &JebeemErgebnis::text)
-      .field("tag", &JebeemErgebnis::tag)
-      .field("monat1", &JebeemErgebnis::monat1)
-      .field("monat2", &JebeemErgebnis::monat2)
-      .field("jahr", &JebeemErgebnis::jahr);
-  value_object<GregorianischesErgebnis>("GregorianischesErgebnis")
-      .field("fehler", &GregorianischesErgebnis::fehler)
-      .field("jahr", &GregorianischesErgebnis::jahr)
-      .field("monat", &GregorianischesErgebnis::monat)
-      .field("tag", &GregorianischesErgebnis::tag);
-  function("nachJebeem", &nachJebeem);
-  function("nachGregorianisch", &nachGregorianisch);
+  value_object<VorwaertsErgebnis>("VorwaertsErgebnis")
+      .field("fehler", &VorwaertsErgebnis::fehler)
+      .field("text", &VorwaertsErgebnis::text)
+      .field("tag", &VorwaertsErgebnis::tag)
+      .field("monat1", &VorwaertsErgebnis::monat1)
+      .field("monat2", &VorwaertsErgebnis::monat2)
+      .field("jahr", &VorwaertsErgebnis::jahr);
+  value_object<RueckwaertsErgebnis>("RueckwaertsErgebnis")
+      .field("fehler", &RueckwaertsErgebnis::fehler)
+      .field("jahr", &RueckwaertsErgebnis::jahr)
+      .field("monat", &RueckwaertsErgebnis::monat)
+      .field("tag", &RueckwaertsErgebnis::tag)
+      .field("jahrFeld", &RueckwaertsErgebnis::jahrFeld);
+  function("vorwaerts", &vorwaerts);
+  function("rueckwaerts", &rueckwaerts);
+  function("jahrFeld", &jahrFeld);
+  function("tagesliste", &tagesliste);
   function("monatsname", &monatsname);
   function("kleingeschrieben", &kleingeschrieben);
   constant("anzahlNamen", jebeem::anzahl_namen);
+  constant("jahrMin", seitenjahre.minimum);
+  constant("jahrMax", seitenjahre.maximum);
 }

@@ -18,8 +18,6 @@
     meldung: $("meldung"),
     ansage: $("ansage"),
   };
-  const JAHR_MIN = 0;
-  const JAHR_MAX = 2405;
 
   function option(text, wert) {
     const o = document.createElement("option");
@@ -39,18 +37,6 @@
     feld.ansage.textContent = text;
   }
 
-  // The year field: a typed number outside 0..2405 becomes the nearest
-  // bound, anything that is no whole number becomes 0.
-  function jahrWert() {
-    const text = feld.jahr.value.trim();
-    if (!/^[+-]?\d+$/.test(text)) return JAHR_MIN;
-    const zahl = Number(text);
-    return Math.min(JAHR_MAX, Math.max(JAHR_MIN, zahl));
-  }
-  function jahrBereinigen() {
-    feld.jahr.value = String(jahrWert());
-  }
-
   const datumsformat = new Intl.DateTimeFormat(navigator.language, {
     day: "2-digit",
     month: "2-digit",
@@ -65,10 +51,17 @@
   }
 
   function starten(modul) {
-    for (let t = 1; t <= 15; ++t) feld.tag.append(option(String(t), t));
+    for (const t of modul.tagesliste()) feld.tag.append(option(t, t));
     for (let i = 0; i < modul.anzahlNamen; ++i) {
       feld.monat1.append(option(modul.monatsname(i), i));
       feld.monat2.append(option(modul.kleingeschrieben(i), i));
+    }
+    feld.jahr.min = String(modul.jahrMin);
+    feld.jahr.max = String(modul.jahrMax);
+
+    // The year field shows the year as the reverse command reads it.
+    function jahrBereinigen() {
+      feld.jahr.value = String(modul.jahrFeld(feld.jahr.value));
     }
 
     feld.umrechnen1.addEventListener("click", () => {
@@ -78,33 +71,26 @@
         melden("Bitte einen gregorianischen Tag einstellen.");
         return;
       }
-      const e = modul.nachJebeem(Number(teile[1]), Number(teile[2]),
-                                 Number(teile[3]));
+      const e = modul.vorwaerts(Number(teile[1]), Number(teile[2]),
+                                Number(teile[3]));
       if (e.fehler) {
         melden(e.fehler);
         return;
       }
       feld.jebeemText.value = e.text;
-      feld.tag.value = String(e.tag);
+      feld.tag.value = e.tag;
       feld.monat1.value = String(e.monat1);
       feld.monat2.value = String(e.monat2);
-      // Pulled into the field's range, as the window's year field does.
-      feld.jahr.value = String(Math.min(JAHR_MAX, Math.max(JAHR_MIN, e.jahr)));
+      feld.jahr.value = String(e.jahr);
       feld.gregorianischText.value = "";
       ansagen(e.text);
     });
 
     feld.umrechnen2.addEventListener("click", () => {
       jahrBereinigen();
-      if (feld.monat1.value === "" || feld.monat2.value === "") {
-        melden("Bitte beide Teile des Monatsnamens auswählen, den ersten " +
-               "und den zweiten.");
-        return;
-      }
-      const g = modul.nachGregorianisch(Number(feld.tag.value),
-                                        Number(feld.monat1.value),
-                                        Number(feld.monat2.value),
-                                        jahrWert());
+      const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
+      const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
+                                  name(feld.monat2), feld.jahr.value);
       if (g.fehler) {
         melden(g.fehler);
         return;

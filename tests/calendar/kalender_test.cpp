@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jebeem.h"
+#include "testhilfe.h"
 
 using namespace jebeem;
 using namespace std::chrono;
@@ -34,10 +35,12 @@ TDate tag(int j, unsigned m, unsigned t) {
 
 }  // namespace
 
+namespace jebeem {
 void PrintTo(const JebeemDatum& d, std::ostream* os) {
   *os << "(" << d.tag << ", " << d.monat1 << ", " << d.monat2 << ", " << d.jahr
       << ")";
 }
+}  // namespace jebeem
 
 TEST(Serial, KnownDays) {
   EXPECT_EQ(tag(1899, 12, 30), 0);
@@ -51,9 +54,68 @@ TEST(Serial, KnownDays) {
 }
 
 TEST(Serial, RefusesInvalidDays) {
-  EXPECT_THROW(serial(year{2023} / February / 29), Fehler);
-  EXPECT_THROW(serial(year{0} / December / 31), Fehler);
-  EXPECT_THROW(serial(year{10000} / January / 1), Fehler);
+  struct Fall {
+    const char* regel;
+    std::int64_t jahr, monat, tag;
+    const char* meldung;
+  } faelle[] = {
+      {"no leap day", 2023, 2, 29, "Der Tag ist kein gültiges Datum."},
+      {"month 13", 2270, 13, 1, "Der Tag ist kein gültiges Datum."},
+      {"day 0", 2270, 12, 0, "Der Tag ist kein gültiges Datum."},
+      {"day beyond an int's narrowing", 2270, 12, 4294967297,
+       "Der Tag ist kein gültiges Datum."},
+      {"year 0", 0, 12, 31,
+       "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."},
+      {"year 10000", 10000, 1, 1,
+       "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."},
+      {"year beyond an int", 4294969296, 1, 1,
+       "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(meldung_von([&] { serial(f.jahr, f.monat, f.tag); }), f.meldung);
+  }
+  // Readers name what they read.
+  EXPECT_EQ(meldung_von([] { serial(2023, 2, 29, "'29.02.2023'"); }),
+            "'29.02.2023' ist kein gültiges Datum.");
+  EXPECT_EQ(meldung_von([] { serial(year{0} / December / 31); }),
+            "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+}
+
+TEST(Serial, RangeAndTexts) {
+  EXPECT_EQ(bereichstext(), "01.01.0001 bis 31.12.9999");
+  EXPECT_EQ(tmj_text(135491), "16.12.2270");
+  EXPECT_EQ(tmj_text(-650508), "19.12.0118");
+  EXPECT_EQ(iso_text(135492), "2270-12-17");
+  EXPECT_EQ(iso_text(erster_tag), "0001-01-01");
+  EXPECT_EQ(iso_text(letzter_tag), "9999-12-31");
+  EXPECT_TRUE(im_bereich(erster_tag));
+  EXPECT_TRUE(im_bereich(letzter_tag));
+  EXPECT_FALSE(im_bereich(erster_tag - 1));
+  EXPECT_FALSE(im_bereich(letzter_tag + 1));
+  EXPECT_FALSE(im_bereich(0.5));
+  EXPECT_FALSE(im_bereich(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(Tagesschritt, NormalUse) {
+  struct Fall {
+    JebeemDatum d;
+    bool normal;
+  } faelle[] = {
+      {{1, 0, 0, 524}, true},   {{15, 9, 9, -29}, true},
+      {{0, 0, 0, 524}, false},  {{16, 0, 0, 524}, false},
+      {{1, -1, 0, 524}, false}, {{1, 0, 10, 524}, false},
+      {{1, 10, 0, 524}, false}, {{1, 0, -1, 524}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::PrintToString(f.d));
+    EXPECT_EQ(f.d.im_normalen_gebrauch(), f.normal);
+  }
+#if GTEST_HAS_DEATH_TEST
+  // Debug builds stop a step from a date outside normal use.
+  EXPECT_DEBUG_DEATH(naechster_tag({16, 0, 0, 524}), "im_normalen_gebrauch");
+  EXPECT_DEBUG_DEATH(vorheriger_tag({1, -1, -1, 524}), "im_normalen_gebrauch");
+#endif
 }
 
 TEST(Tagesschritt, Table) {
@@ -103,8 +165,14 @@ TEST(Datumstext, Table) {
     SCOPED_TRACE(f.regel);
     EXPECT_EQ(datumstext(f.datum), f.text);
   }
-  EXPECT_THROW(datumstext({1, -1, 0, 524}), Fehler);
-  EXPECT_THROW(datumstext({1, 0, 10, 524}), Fehler);
+  EXPECT_EQ(meldung_von([] {
+              datumstext({1, -1, 0, 524});
+            }),
+            "Der Monat -1/0 hat keinen Namen.");
+  EXPECT_EQ(meldung_von([] {
+              datumstext({1, 0, 10, 524});
+            }),
+            "Der Monat 0/10 hat keinen Namen.");
 }
 
 TEST(NachJebeem, Table) {
@@ -166,8 +234,11 @@ TEST(NachJebeem, Table) {
       EXPECT_EQ(e.text, f.text);
     }
   }
+  // The years the serials reach, as the pickers take them.
   EXPECT_EQ(nach_jebeem(letzter_tag, tiedatum).datum.jahr, 2405);
   EXPECT_EQ(nach_jebeem(erster_tag, tiedatum).datum.jahr, -29);
+  EXPECT_EQ(letztes_jahr, 2405);
+  EXPECT_EQ(erstes_jahr, -29);
 }
 
 TEST(NachJebeem, OtherTieDay) {
@@ -193,11 +264,14 @@ TEST(NachJebeem, RefusesWhatIsNoDay) {
     EXPECT_THROW(nach_jebeem(s, tiedatum), Fehler);
     EXPECT_THROW(nach_jebeem(tiedatum, s), Fehler);
   }
-  try {
-    nach_jebeem(135492.5, tiedatum);
-  } catch (const Fehler& f) {
-    EXPECT_STREQ(f.what(), "Der Tag 135492.5 ist kein ganzer Tag");
-  }
+  EXPECT_EQ(meldung_von([] { nach_jebeem(135492.5, tiedatum); }),
+            "Der Tag 135492.5 ist kein ganzer Tag.");
+  EXPECT_EQ(meldung_von([] { nach_jebeem(letzter_tag + 1, tiedatum); }),
+            "Der Tag 2958466 liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_EQ(meldung_von([] {
+              nach_jebeem(std::numeric_limits<double>::infinity(), tiedatum);
+            }),
+            "Der Tag ist keine Zahl.");
 }
 
 TEST(NachGregorianisch, Table) {
@@ -243,9 +317,19 @@ TEST(NachGregorianisch, RefusesResultsOutsideTheSerials) {
     SCOPED_TRACE(testing::PrintToString(d));
     EXPECT_THROW(nach_gregorianisch(d, tiedatum), Fehler);
   }
-  EXPECT_THROW(nach_gregorianisch({1, 0, 0, 524},
-                                  std::numeric_limits<double>::quiet_NaN()),
-               Fehler);
+  EXPECT_EQ(meldung_von([] {
+              nach_gregorianisch({1, 0, 0, 2406}, tiedatum);
+            }),
+            "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_EQ(meldung_von([] {
+              nach_gregorianisch({1, 0, 0, 524},
+                                 std::numeric_limits<double>::quiet_NaN());
+            }),
+            "Das Bezugsdatum ist keine Zahl.");
+  EXPECT_EQ(meldung_von([] {
+              nach_gregorianisch({1, 0, 0, 524}, 3e6);
+            }),
+            "Das Bezugsdatum liegt außerhalb von 01.01.0001 bis 31.12.9999.");
 }
 
 // Every day of the serial range: the walk agrees with the closed form and
@@ -280,10 +364,14 @@ TEST(Rundweg, WalkAgreesWithClosedFormAcrossTheRange) {
   }
 }
 
-TEST(Rundweg, NeighbouringDaysDiffer) {
-  for (TDate s = tiedatum - 3000; s < tiedatum + 3000; ++s) {
-    ASSERT_NE(nach_jebeem(s, tiedatum).datum,
-              nach_jebeem(s + 1, tiedatum).datum);
+// Each day around the tie, walked on its own, is the day the closed form
+// gives: a calendar shifted by a day, or one that repeats or skips a day
+// at the tie, fails here.
+TEST(Rundweg, EachDayAroundTheTieAlone) {
+  for (TDate s = tiedatum - 3000; s <= tiedatum + 3000; ++s) {
+    ASSERT_EQ(nach_jebeem(s, tiedatum).datum,
+              geschlossen(static_cast<std::int64_t>(s - tiedatum)))
+        << s;
   }
 }
 

@@ -43,6 +43,19 @@ void umgebung_setzen(const Umgebung& umgebung) {
   }
 }
 
+// In a child process: sets `umgebung` and becomes jebeem with `argumente`.
+[[noreturn]] void jebeem_werden(const std::vector<std::string>& argumente,
+                                const Umgebung& umgebung) {
+  umgebung_setzen(umgebung);
+  std::vector<std::string> kopie = argumente;
+  std::string programm = JEBEEM_PROGRAMM;
+  std::vector<char*> argv = {programm.data()};
+  for (std::string& a : kopie) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
 // Runs jebeem with `argumente` and `eingabe` on standard input (a file),
 // standard output and error going to files.
 Lauf starte(const std::vector<std::string>& argumente,
@@ -54,23 +67,14 @@ Lauf starte(const std::vector<std::string>& argumente,
                     fehler = ordner + "/fehler";
   std::ofstream(ein, std::ios::binary) << eingabe;
 
-  std::vector<char*> argv;
-  std::string programm = JEBEEM_PROGRAMM;
-  argv.push_back(programm.data());
-  std::vector<std::string> kopie = argumente;
-  for (std::string& a : kopie) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
   const pid_t kind = fork();
   if (kind == 0) {
-    umgebung_setzen(umgebung);
     if (!freopen(ein.c_str(), "r", stdin) ||
         !freopen(aus.c_str(), "w", stdout) ||
         !freopen(fehler.c_str(), "w", stderr)) {
       _exit(127);
     }
-    execv(argv[0], argv.data());
-    _exit(127);
+    jebeem_werden(argumente, umgebung);
   }
   int status = 0;
   waitpid(kind, &status, 0);
@@ -130,9 +134,9 @@ TEST(Cli, ReverseFromStandardInput) {
   EXPECT_EQ(l.aus, "2272-04-30\n\n\n\n2270-12-16\n");
   EXPECT_EQ(l.fehler,
             "jebeem: '5. Noctro'thalar 2405' ergibt einen Tag außerhalb von "
-            "0001-01-01 bis 9999-12-31.\n"
+            "01.01.0001 bis 31.12.9999.\n"
             "jebeem: '1. Nargo'nargo -30 nach der stummen Zeit' ergibt einen "
-            "Tag außerhalb von 0001-01-01 bis 9999-12-31.\n"
+            "Tag außerhalb von 01.01.0001 bis 31.12.9999.\n"
             "jebeem: '16. Nargo'nargo 524' nennt einen Tag außerhalb von 1 "
             "bis 15.\n");
   EXPECT_EQ(l.status, 1);
@@ -166,20 +170,9 @@ namespace {
 std::string im_terminal(const std::vector<std::string>& argumente,
                         const std::vector<std::string>& zeilen = {},
                         const Umgebung& umgebung = heute_2272_04_30) {
-  std::vector<std::string> kopie = argumente;
-  std::vector<char*> argv;
-  std::string programm = JEBEEM_PROGRAMM;
-  argv.push_back(programm.data());
-  for (std::string& a : kopie) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
   int terminal = -1;
   const pid_t kind = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (kind == 0) {
-    umgebung_setzen(umgebung);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  if (kind == 0) jebeem_werden(argumente, umgebung);
   std::string gezeigt;
   // Reads until `zeilen_bis` lines have ended and nothing more comes for a
   // moment, or the program has gone.
@@ -253,8 +246,8 @@ TEST(Cli, TodayYesterdayTomorrow) {
   }
   const Lauf l = starte({"morgen"}, "", {{"JEBEEM_HEUTE", "9999-12-31"}});
   EXPECT_EQ(l.fehler,
-            "jebeem: 'morgen' liegt außerhalb von 0001-01-01 bis "
-            "9999-12-31.\n");
+            "jebeem: 'morgen' liegt außerhalb von 01.01.0001 bis "
+            "31.12.9999.\n");
   EXPECT_EQ(l.status, 1);
 }
 

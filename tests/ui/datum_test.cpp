@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "datumseinstellungen.h"
+#include "testhilfe.h"
 
 class DatumTest : public QObject {
   Q_OBJECT
@@ -58,13 +59,9 @@ class DatumTest : public QObject {
     QFETCH(double, serial);
     const Datumseinstellungen e{format, QLocale(QLocale::German)};
     if (std::isnan(serial)) {
-      try {
-        datum_lesen(text, e);
-        QFAIL("read");
-      } catch (const jebeem::Fehler& f) {
-        QCOMPARE(QString::fromUtf8(f.what()),
-                 QStringLiteral("'%1' ist kein gültiges Datum").arg(text));
-      }
+      QCOMPARE(
+          QString::fromStdString(meldung_von([&] { datum_lesen(text, e); })),
+          QStringLiteral("'%1' ist kein gültiges Datum.").arg(text));
     } else {
       QCOMPARE(datum_lesen(text, e), serial);
     }
@@ -84,7 +81,7 @@ class DatumTest : public QObject {
         ++gelesen;
       } catch (const jebeem::Fehler& f) {
         QCOMPARE(QString::fromUtf8(f.what()),
-                 QStringLiteral("'17.12.2270' ist kein gültiges Datum"));
+                 QStringLiteral("'17.12.2270' ist kein gültiges Datum."));
       }
     }
     QVERIFY(gelesen > 0);

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window under the user's real date settings: nothing injected, the
 // settings come from LC_TIME in the environment, as CTest sets it.
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
+#include "testhilfe.h"
 #include "tform1.h"
 
 class EinstellungenTest : public QObject {
@@ -42,21 +39,12 @@ class EinstellungenTest : public QObject {
         fenster.findChild<QCalendarWidget*>(QStringLiteral("kal_kalender"));
     QCOMPARE(kalender->firstDayOfWeek(), ersterTag);
 
-    QString gezeigt;
-    QTimer wache;
-    wache.setInterval(5);
-    connect(&wache, &QTimer::timeout, [&] {
-      if (auto* m =
-              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        gezeigt = m->text();
-        m->buttons().front()->click();
-      }
+    const std::optional<Box> box = mit_box([&] {
+      QTest::mouseClick(
+          fenster.findChild<QPushButton*>(QStringLiteral("Button1")),
+          Qt::LeftButton);
     });
-    wache.start();
-    QTest::mouseClick(
-        fenster.findChild<QPushButton*>(QStringLiteral("Button1")),
-        Qt::LeftButton);
-    QCOMPARE(gezeigt, meldung);
+    QCOMPARE(box ? box->text : QString(), meldung);
     QCOMPARE(fenster.findChild<QLineEdit*>(QStringLiteral("inp_Jbeem"))->text(),
              ergebnis);
   }

@@ -20,39 +20,14 @@
 #include <optional>
 
 #include "datumseinstellungen.h"
-#include "jebeem.h"
 #include "programmstart.h"
 #include "spinedit.h"
+#include "testhilfe.h"
 #include "tform1.h"
 
 Q_DECLARE_METATYPE(Datumseinstellungen)
 
 namespace {
-
-struct Box {
-  QString titel, text;
-  QMessageBox::Icon symbol = QMessageBox::NoIcon;
-  QStringList knoepfe;
-  QIcon fenstersymbol;
-};
-
-// Runs `aktion`, which is expected to open one modal message box; notes
-// what the box shows and closes it with its first button.
-std::optional<Box> mit_box(const std::function<void()>& aktion) {
-  std::optional<Box> box;
-  QTimer wache;
-  wache.setInterval(5);
-  QObject::connect(&wache, &QTimer::timeout, [&] {
-    auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!m || box) return;
-    box = Box{m->windowTitle(), m->text(), m->icon(), {}, m->windowIcon()};
-    for (QAbstractButton* k : m->buttons()) box->knoepfe << k->text();
-    m->buttons().front()->click();
-  });
-  wache.start();
-  aktion();
-  return box;
-}
 
 const Datumseinstellungen deutsch = Datumseinstellungen::von(QLocale("de_DE"));
 const Datumseinstellungen usa = Datumseinstellungen::von(QLocale("en_US"));
@@ -520,15 +495,18 @@ class FensterTest : public QObject {
     QCOMPARE(jahr()->text(), QString::number(danach));
   }
 
+  // The arrow keys step by one and stop at the field's bounds.
   void spinEditSteps() {
     jahr()->setValue(0);
     jahr()->setFocus();
     QTest::keyClick(jahr(), Qt::Key_Down);
-    QCOMPARE(jahr()->value(), 0);
+    QCOMPARE(jahr()->text(), QStringLiteral("0"));
     QTest::keyClick(jahr(), Qt::Key_Up);
-    QCOMPARE(jahr()->value(), 1);
-    jahr()->setValue(99999);
-    QCOMPARE(jahr()->value(), 2405);
+    QCOMPARE(jahr()->text(), QStringLiteral("1"));
+    jahr()->setValue(2404);
+    QTest::keyClick(jahr(), Qt::Key_Up);
+    QTest::keyClick(jahr(), Qt::Key_Up);
+    QCOMPARE(jahr()->text(), QStringLiteral("2405"));
   }
 
   void about() {
@@ -555,15 +533,21 @@ class FensterTest : public QObject {
     QCOMPARE(info->actions()[1]->text(), QStringLiteral("Beenden"));
   }
 
-  void beendenClosesWithoutQuestion() {
-    control<QAction>("Beenden1")->trigger();
+  // "Beenden" closes the window without a question, and the program's
+  // event loop, as main() runs it, ends with it.
+  void beendenEndsTheProgram() {
+    bool abgelaufen = false;
+    QTimer::singleShot(0, fenster.get(),
+                       [&] { control<QAction>("Beenden1")->trigger(); });
+    QTimer::singleShot(5000, [&] {
+      abgelaufen = true;
+      QCoreApplication::exit(1);
+    });
+    Boxwache wache;
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!abgelaufen);
     QVERIFY(!fenster->isVisible());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    // With the last window closed, the program ends.
-    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    const QWindowList fenster_offen = QGuiApplication::topLevelWindows();
-    QVERIFY(std::none_of(fenster_offen.begin(), fenster_offen.end(),
-                         [](QWindow* w) { return w->isVisible(); }));
+    QVERIFY(wache.gesehen.isEmpty());
   }
 
   // A date typed on the day grid, year in full, selects exactly that day;
@@ -572,23 +556,32 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QDate>("gewaehlt");
     QTest::addColumn<bool>("feld_offen");
+    QTest::addColumn<QString>("text");
     const QDate vorher(2272, 4, 30);
-    QTest::newRow("leap day") << "29.02.2272" << QDate(2272, 2, 29) << false;
+    const QString vorher_text = "6. Vriha'vriha 524 nach der stummen Zeit";
+    QTest::newRow("leap day") << "29.02.2272" << QDate(2272, 2, 29) << false
+                              << "5. Menkha'noctro 524 nach der stummen Zeit";
     QTest::newRow("another century")
-        << "31.01.2000" << QDate(2000, 1, 31) << false;
+        << "31.01.2000" << QDate(2000, 1, 31) << false
+        << "5. Nargo'auethn 458 nach der stummen Zeit";
     QTest::newRow("one-digit day and month")
-        << "1.1.2000" << QDate(2000, 1, 1) << false;
-    QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << false;
-    QTest::newRow("no leap day in 2271") << "29.02.2271" << vorher << true;
-    QTest::newRow("two-digit year refused") << "29.02.72" << vorher << true;
+        << "1.1.2000" << QDate(2000, 1, 1) << false
+        << "5. Nargo'menkha 458 nach der stummen Zeit";
+    QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << false
+                              << "4. Noctro'thalar 2405 nach der stummen Zeit";
+    QTest::newRow("no leap day in 2271")
+        << "29.02.2271" << vorher << true << vorher_text;
+    QTest::newRow("two-digit year refused")
+        << "29.02.72" << vorher << true << vorher_text;
     QTest::newRow("before the calendar's range")
-        << "30.09.1752" << vorher << true;
-    QTest::newRow("dots only") << "..." << vorher << true;
+        << "30.09.1752" << vorher << true << vorher_text;
+    QTest::newRow("dots only") << "..." << vorher << true << vorher_text;
   }
   void typedDate() {
     QFETCH(QString, getippt);
     QFETCH(QDate, gewaehlt);
     QFETCH(bool, feld_offen);
+    QFETCH(QString, text);
     auto* tage = kalender()->findChild<QAbstractItemView*>(
         QStringLiteral("qt_calendar_calendarview"));
     auto* feld =
@@ -621,9 +614,7 @@ class FensterTest : public QObject {
     }
     QCOMPARE(fokus(), QStringLiteral("kal_kalender"));
     klick("Button1");
-    const QString erwartet = QString::fromStdString(
-        jebeem::nach_jebeem(als_serial(gewaehlt), jebeem::tiedatum).text);
-    QCOMPARE(inp("inp_Jbeem")->text(), erwartet);
+    QCOMPARE(inp("inp_Jbeem")->text(), text);
   }
 
   void typedLeapDayConverts() {

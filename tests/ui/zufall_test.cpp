@@ -8,16 +8,15 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 
 #include "datumseinstellungen.h"
 #include "lesen.h"
 #include "spinedit.h"
+#include "testhilfe.h"
 #include "tform1.h"
 
 class ZufallTest : public QObject {
@@ -59,17 +58,7 @@ class ZufallTest : public QObject {
             jahr && about && !listen.contains(nullptr));
 
     // Every message box is closed as soon as it shows.
-    int boxen = 0;
-    QTimer wache;
-    wache.setInterval(2);
-    connect(&wache, &QTimer::timeout, [&] {
-      if (auto* m =
-              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ++boxen;
-        m->buttons().front()->click();
-      }
-    });
-    wache.start();
+    Boxwache wache(2);
 
     const Qt::Key kalendertasten[] = {
         Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
@@ -152,7 +141,8 @@ class ZufallTest : public QObject {
         }
       }
     }
-    qInfo("%d steps, %d message boxes", schritte, boxen);
+    qInfo("%d steps, %d message boxes", schritte,
+          static_cast<int>(wache.gesehen.size()));
   }
 };
 

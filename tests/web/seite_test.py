@@ -10,15 +10,15 @@ date arithmetic and the calendar's closed form), not against the library.
 import datetime
 import os
 import sys
-import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.select import Select
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+import chromium  # noqa: E402  (this folder's browser set-up)
 
 SEITE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 
@@ -55,18 +55,7 @@ def orakel_gregorianisch(tag, monat1, monat2, jahr):
 
 
 def browser(sprache, breite=900, hoehe=1000):
-    optionen = webdriver.ChromeOptions()
-    optionen.binary_location = "/usr/bin/chromium"
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu",
-              "--disable-quic", "--no-first-run",
-              "--disable-background-networking",
-              "--disable-component-update", "--disable-sync",
-              "--user-data-dir=" + tempfile.mkdtemp(prefix="jebeem-chromium-"),
-              "--lang=" + sprache, "--window-size=%d,%d" % (breite, hoehe)]:
-        optionen.add_argument(a)
-    optionen.add_experimental_option("prefs", {"intl.accept_languages": sprache})
-    dienst = Service(executable_path="/usr/bin/chromedriver")
-    return webdriver.Chrome(service=dienst, options=optionen)
+    return chromium.starten(sprache, breite, hoehe)
 
 
 class Seite:
@@ -172,25 +161,24 @@ class SeiteTest(unittest.TestCase):
                 self.s.datum_setzen(tag.isoformat())
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.wert(JEBEEM), text)
-                # The year field holds 0..2405; an earlier year stands
-                # there as 0, and the way back starts from that.
-                picker = (d[0], d[1], d[2], max(0, d[3]))
+                # The year field reaches every year the days reach
+                # (-29..2405), so every day comes back as itself.
+                picker = d
                 self.assertEqual(
                     (self.s.wert(TAG), self.s.wert(MONAT1), self.s.wert(MONAT2),
                      self.s.wert(JAHR)), tuple(str(x) for x in picker))
                 self.assertEqual(self.s.wert(ZURUECK), "")
                 self.s[UMRECHNEN2].click()
-                zurueck = orakel_gregorianisch(*picker)
+                self.assertEqual(orakel_gregorianisch(*picker), tag)
                 self.assertEqual(self.s.wert(ZURUECK), "%02d.%02d.%d" % (
-                    zurueck.day, zurueck.month, zurueck.year))
-                if d[3] >= 0:
-                    self.assertEqual(zurueck, tag)
+                    tag.day, tag.month, tag.year))
                 self.assertEqual(self.s.wert(JEBEEM), text)
                 self.assertEqual(self.s.meldung(), "")
 
     def test_reverse_from_pickers(self):
         faelle = [(1, 0, 0, 524), (15, 9, 9, 523), (6, 3, 3, 524),
-                  (1, 0, 0, 0), (4, 9, 8, 2405), (14, 8, 1, 397)]
+                  (1, 0, 0, 0), (4, 9, 8, 2405), (14, 8, 1, 397),
+                  (11, 2, 7, -29), (1, 0, 0, -1)]
         for (tag, m1, m2, jahr) in faelle:
             with self.subTest(datum=(tag, m1, m2, jahr)):
                 self.s.waehlen(TAG, str(tag))
@@ -243,8 +231,11 @@ class SeiteTest(unittest.TestCase):
                 self.assertEqual(self.s.meldung(), "")
 
     def test_year_bounds(self):
-        faelle = [("5000", "2405"), ("2405", "2405"), ("-7", "0"),
-                  ("-", "0"), ("", "0"), ("0", "0"), ("17", "17")]
+        self.assertEqual(self.s[JAHR].get_attribute("min"), "-29")
+        self.assertEqual(self.s[JAHR].get_attribute("max"), "2405")
+        faelle = [("5000", "2405"), ("2405", "2405"), ("-7", "-7"),
+                  ("-100", "-29"), ("-", "-29"), ("", "-29"), ("0", "0"),
+                  ("17", "17")]
         for (getippt, danach) in faelle:
             with self.subTest(getippt=getippt):
                 self.s.jahr_tippen(getippt)

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Reading dates and whole numbers from text: the one reader behind the
+// command line, the window (typed dates, the year field, the date
+// settings) and the page. Texts are UTF-8; only ASCII digits count as
+// digits.
+//
+//   lies_gregorianisch("2272-04-30")  == 135992   // also "30.4.2272"
+//   lies_tmj("29.2.2272")             == 135929   // the German form only
+//   lies_jebeem("6. Vriha'vriha 524") == JebeemDatum{6, 3, 3, 524}
+//   ganzzahl("-17")                   == -17
+//   ganzzahl_im_bereich("5000", 0, 2405) == 2405
+//   lies_in_form("12/17/2270", {{monat, tag, jahr}, "/"}) == 135492
+//
+// Gregorian days are read as "JJJJ-MM-TT" exactly or as the German
+// "T.M.JJJJ", day and month with one or two digits, the year with four.
+// J'ebeem dates are read as the calendar writes them, "6. Vriha'vriha 524
+// nach der stummen Zeit": the suffix may be left off, names and suffix are
+// read in any case, the year may be negative, and the apostrophe may be
+// the typographic ’ or ʼ. Whether a day is valid and in range is decided
+// by `serial` (serial.h) alone.
+//
+// The readers throw Fehler with a complete German sentence that names the
+// input in single quotes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "jebeem.h"
+
+namespace jebeem {
+
+// The largest `grenze` that the number readers take.
+inline constexpr std::int64_t hoechste_grenze = INT64_MAX / 10 - 9;
+
+// The value of `text` when it is one or more ASCII digits and nothing
+// else; nothing for an empty text or any other character. A value above
+// `grenze` reads as `grenze`, so that no length of text overflows.
+// Precondition: 0 <= grenze <= hoechste_grenze.
+constexpr std::optional<std::int64_t> ziffern(
+    std::string_view text, std::int64_t grenze = hoechste_grenze) noexcept {
+  if (text.empty()) return std::nullopt;
+  std::int64_t wert = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (wert < grenze) wert = wert * 10 + (c - '0');
+  }
+  return wert < grenze ? wert : grenze;
+}
+
+// A whole number: ASCII digits with an optional leading "+" or "-", and
+// nothing else. A value beyond +-grenze reads as +-grenze.
+// Precondition: 0 <= grenze <= hoechste_grenze.
+std::optional<std::int64_t> ganzzahl(
+    std::string_view text, std::int64_t grenze = hoechste_grenze) noexcept;
+
+// The whole number in `text`, blanks around it allowed, pulled into
+// minimum..maximum; `minimum` when the text holds no whole number.
+// Precondition: minimum <= maximum.
+std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
+                                 std::int64_t maximum) noexcept;
+
+// `text` without blanks, tabs and line ends around it.
+std::string_view ohne_leerraum(std::string_view text) noexcept;
+
+// `text` in single quotes, control characters shown as "?", for messages.
+std::string zitiert(std::string_view text);
+
+// The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ".
+TDate lies_gregorianisch(std::string_view text);
+
+// The serial of a Gregorian day written "T.M.JJJJ" only.
+TDate lies_tmj(std::string_view text);
+
+// A DATUM: "heute" is the day `heute`, "gestern" the day before, "morgen"
+// the day after (in any case); anything else as lies_gregorianisch.
+// Precondition: `heute` passes im_bereich.
+TDate lies_datum(std::string_view text, TDate heute);
+
+// A J'ebeem date as written by datumstext (or the tie day's fixed text).
+// The day must be 1..15 and the year must fit in 32 bits.
+JebeemDatum lies_jebeem(std::string_view text);
+
+// The fields of a short date, and how a user's settings order them.
+enum class Datumsfeld { tag, monat, jahr };
+
+// The user's short-date settings as the date reader needs them: the order
+// of day, month and year, and the separator between them (UTF-8; empty
+// when the settings have none).
+struct Datumsform {
+  std::array<Datumsfeld, 3> reihenfolge{Datumsfeld::tag, Datumsfeld::monat,
+                                        Datumsfeld::jahr};
+  std::string trenner = ".";
+};
+
+// The serial of `text` read under `form`: exactly three numbers of one to
+// four ASCII digits, blanks around each allowed, separated by the
+// separator, in the form's order; the year as written. Anything else
+// throws Fehler "'<text>' ist kein gültiges Datum.".
+TDate lies_in_form(std::string_view text, const Datumsform& form);
+
+}  // namespace jebeem

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+#include "lesen.h"
+
+#include <gtest/gtest.h>
+
+#include "testhilfe.h"
+
+using namespace jebeem;
+
+TEST(LiesGregorianisch, GoodInput) {
+  struct Fall {
+    const char* text;
+    TDate s;
+  } faelle[] = {
+      {"2270-12-17", 135492},
+      {"17.12.2270", 135492},
+      {"0001-01-01", -693593},
+      {"01.01.0001", -693593},
+      {"9999-12-31", 2958465},
+      {"31.12.9999", 2958465},
+      {"2000-02-29", 36585},
+      {"1899-12-30", 0},
+      // The German form as people write it: one-digit day and month.
+      {"1.1.2000", 36526},
+      {"30.4.2272", 135992},
+      {"01.1.2000", 36526},
+      {"1.01.2000", 36526},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(lies_gregorianisch(f.text), f.s);
+  }
+}
+
+TEST(LiesGregorianisch, BadInput) {
+  struct Fall {
+    const char* text;
+    const char* meldung;
+  } faelle[] = {
+      {"2023-02-29", "'2023-02-29' ist kein gültiges Datum."},
+      {"2270-13-01", "'2270-13-01' ist kein gültiges Datum."},
+      {"00.12.2270", "'00.12.2270' ist kein gültiges Datum."},
+      {"0000-12-31",
+       "'0000-12-31' liegt außerhalb von 01.01.0001 bis 31.12.9999."},
+      {"17.12.22700",
+       "'17.12.22700' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"2270-12-7",
+       "'2270-12-7' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"1.1.00",
+       "'1.1.00' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"001.1.2000",
+       "'001.1.2000' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"..2000",
+       "'..2000' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"1.1.2000.",
+       "'1.1.2000.' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"31.4.2272", "'31.4.2272' ist kein gültiges Datum."},
+      {"2270/12/17",
+       "'2270/12/17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"+270-12-17",
+       "'+270-12-17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"2270-1a-17",
+       "'2270-1a-17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"", "'' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"17.12.2270\x1b",
+       "'17.12.2270?' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text); }), f.meldung);
+  }
+}
+
+TEST(LiesJebeem, GoodInput) {
+  struct Fall {
+    const char* regel;
+    const char* text;
+    JebeemDatum d;
+  } faelle[] = {
+      {"as written",
+       "6. Vriha'vriha 524 nach der stummen Zeit",
+       {6, 3, 3, 524}},
+      {"tie day's fixed text",
+       "1. Nargo'nargo 524 nach der Stummen Zeit",
+       {1, 0, 0, 524}},
+      {"without suffix", "15. Noctro'noctro 523", {15, 9, 9, 523}},
+      {"names in any case", "2. nargo'DEIHU 524", {2, 0, 1, 524}},
+      {"negative year",
+       "3. Lagga'haerth -17 nach der stummen Zeit",
+       {3, 6, 7, -17}},
+      {"extra blanks", "  4.  Thalar'auethn\t1001  ", {4, 8, 4, 1001}},
+      {"typographic apostrophe U+2019",
+       "6. Vriha\u2019vriha 524",
+       {6, 3, 3, 524}},
+      {"modifier apostrophe U+02BC",
+       "6. Vriha\u02bcvriha 524 nach der stummen Zeit",
+       {6, 3, 3, 524}},
+      {"large year still read",
+       "1. Nargo'nargo 999999999",
+       {1, 0, 0, 999999999}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(lies_jebeem(f.text), f.d);
+  }
+}
+
+TEST(LiesJebeem, BadInput) {
+  const char* faelle[] = {
+      "",
+      "6 Vriha'vriha 524",
+      "6. Vriha vriha 524",
+      "6. Vriha'vrih 524",
+      "6. Vriha'vriha",
+      "6. Vriha'vriha 52x4",
+      "6. Vriha'vriha 524 nach der stummen",
+      "6. Vriha'vriha 524 vor der stummen Zeit",
+      "0. Vriha'vriha 524",
+      "16. Vriha'vriha 524",
+      "-6. Vriha'vriha 524",
+      ". Vriha'vriha 524",
+      "6. Vriha'vriha -",
+      "6. Vriha'vriha 99999999999999999999",
+      "6. 'vriha 524",
+      "6. Vriha' 524",
+      "6. Vriha\u2018vriha 524",    // an opening quote is no apostrophe
+      "6. Vriha\xe2\x80vriha 524",  // a cut-off character
+  };
+  for (const char* f : faelle) {
+    SCOPED_TRACE(f);
+    EXPECT_THROW(lies_jebeem(f), Fehler);
+  }
+}
+
+TEST(LiesJebeem, Messages) {
+  struct Fall {
+    const char* text;
+    const char* meldung;
+  } faelle[] = {
+      {"6 Vriha'vriha 524",
+       "'6 Vriha'vriha 524' ist kein J'ebeem-Datum der Form \"6. "
+       "Vriha'vriha 524 nach der stummen Zeit\"."},
+      {"16. Vriha'vriha 524",
+       "'16. Vriha'vriha 524' nennt einen Tag außerhalb von 1 bis 15."},
+      {"6. Vriha'vrih 524", "'6. Vriha'vrih 524' nennt keinen J'ebeem-Monat."},
+      {"6. Vriha'vriha 2147483648",
+       "'6. Vriha'vriha 2147483648' ergibt einen Tag außerhalb von "
+       "01.01.0001 bis 31.12.9999."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text); }), f.meldung);
+  }
+  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").jahr, INT32_MIN);
+}
+
+TEST(LiesTmj, TheGermanFormOnly) {
+  EXPECT_EQ(lies_tmj("29.2.2272"), lies_gregorianisch("2272-02-29"));
+  EXPECT_EQ(lies_tmj("17.12.2270"), tiedatum);
+  EXPECT_EQ(meldung_von([] { lies_tmj("2270-12-17"); }),
+            "'2270-12-17' ist kein Datum der Form TT.MM.JJJJ.");
+  EXPECT_EQ(meldung_von([] { lies_tmj("29.02.2271"); }),
+            "'29.02.2271' ist kein gültiges Datum.");
+  EXPECT_EQ(meldung_von([] { lies_tmj("29.02.72"); }),
+            "'29.02.72' ist kein Datum der Form TT.MM.JJJJ.");
+}
+
+TEST(Ganzzahl, Table) {
+  struct Fall {
+    const char* text;
+    std::optional<std::int64_t> wert;
+  } faelle[] = {
+      {"0", 0},
+      {"524", 524},
+      {"0524", 524},
+      {"+3", 3},
+      {"-29", -29},
+      {"99999999999999999999999", hoechste_grenze},
+      {"-99999999999999999999999", -hoechste_grenze},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12,5", std::nullopt},
+      {"\xd9\xa5", std::nullopt},  // an Arabic-Indic five
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(ganzzahl(f.text), f.wert);
+  }
+  EXPECT_EQ(ganzzahl("5000", 1000), 1000);
+}
+
+// The spin edit's rule: the number pulled into the range, the minimum when
+// there is none.
+TEST(Ganzzahl, PulledIntoARange) {
+  struct Fall {
+    const char* text;
+    std::int64_t wert;
+  } faelle[] = {
+      {"17", 17}, {" 17\t", 17},  {"5000", 2405},
+      {"-7", 0},  {"-", 0},       {"", 0},
+      {"abc", 0}, {"2405", 2405}, {"99999999999999999999", 2405},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(ganzzahl_im_bereich(f.text, 0, 2405), f.wert);
+  }
+  EXPECT_EQ(ganzzahl_im_bereich("-100", -29, 2405), -29);
+}
+
+TEST(LiesInForm, OrderAndSeparator) {
+  using enum Datumsfeld;
+  const double nein = -1;
+  struct Fall {
+    const char* regel;
+    Datumsform form;
+    const char* text;
+    TDate s;  // nein: refused
+  } faelle[] = {
+      {"German", {}, "17.12.2270", tiedatum},
+      {"no leading zeros", {}, "7.1.2000", 36532},
+      {"blanks around numbers", {}, " 17. 12. 2270", tiedatum},
+      {"US", {{monat, tag, jahr}, "/"}, "12/17/2270", tiedatum},
+      {"US order, German text", {{monat, tag, jahr}, "."}, "17.12.2270", nein},
+      {"ISO order", {{jahr, monat, tag}, "-"}, "17.12.2270", nein},
+      {"British separator", {{tag, monat, jahr}, "/"}, "17.12.2270", nein},
+      {"no separator", {{tag, monat, jahr}, ""}, "17.12.2270", nein},
+      {"several bytes", {{jahr, monat, tag}, "年"}, "2270年12年17", tiedatum},
+      {"four numbers", {}, "17.12.2270.1", nein},
+      {"five-digit year", {}, "17.12.22700", nein},
+      {"year 0", {}, "17.12.0", nein},
+      {"day 31 in November", {}, "31.11.2270", nein},
+      {"empty field", {}, "17..2270", nein},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    if (f.s == nein) {
+      EXPECT_EQ(meldung_von([&] { lies_in_form(f.text, f.form); }),
+                zitiert(f.text) + " ist kein gültiges Datum.");
+    } else {
+      EXPECT_EQ(lies_in_form(f.text, f.form), f.s);
+    }
+  }
+}
+
+TEST(LiesDatum, Keywords) {
+  struct Fall {
+    const char* text;
+    TDate heute, s;
+  } faelle[] = {
+      {"heute", 135992, 135992},    {"gestern", 135992, 135991},
+      {"morgen", 135992, 135993},   {"Heute", 135992, 135992},
+      {"GESTERN", 135992, 135991},  {"2270-12-17", 135992, 135492},
+      {"morgen", 2958464, 2958465}, {"gestern", -693592, -693593},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(lies_datum(f.text, f.heute), f.s);
+  }
+  EXPECT_EQ(meldung_von([] { lies_datum("morgen", letzter_tag); }),
+            "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_THROW(lies_datum("gestern", erster_tag), Fehler);
+  EXPECT_THROW(lies_datum("übermorgen", 135992), Fehler);
+  EXPECT_THROW(lies_datum("heute ", 135992), Fehler);  // callers trim first
+}
+
+TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
+  EXPECT_EQ(ohne_leerraum(" \t2272-04-30\r\n"), "2272-04-30");
+  EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");
+  EXPECT_EQ(ohne_leerraum(" \t "), "");
+  EXPECT_EQ(ohne_leerraum(""), "");
+}
