@@ -25,19 +25,13 @@ std::string ausserhalb(std::string_view subjekt) {
 
 }  // namespace
 
-bool im_bereich(TDate s) noexcept {
-  return std::isfinite(s) && s == std::trunc(s) && s >= erster_tag &&
-         s <= letzter_tag;
-}
-
 const std::string& bereichstext() {
   static const std::string text =
       tmj_text(erster_tag) + " bis " + tmj_text(letzter_tag);
   return text;
 }
 
-void pruefe_serial(TDate s, std::string_view subjekt) {
-  if (im_bereich(s)) return;
+void serial_abweisen(TDate s, std::string_view subjekt) {
   std::string wer(subjekt);
   if (wer.empty()) {
     wer = std::isfinite(s) ? "Der Tag " + serial_text(s) : "Der Tag";

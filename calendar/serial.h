@@ -19,6 +19,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,7 +36,10 @@ inline constexpr TDate erster_tag = -693593;
 inline constexpr TDate letzter_tag = 2958465;
 
 // True when `s` is a whole-day serial in erster_tag..letzter_tag.
-bool im_bereich(TDate s) noexcept;
+inline bool im_bereich(TDate s) noexcept {
+  return std::isfinite(s) && s == std::trunc(s) && s >= erster_tag &&
+         s <= letzter_tag;
+}
 
 // "01.01.0001 bis 31.12.9999": the range, as every message names it.
 const std::string& bereichstext();
@@ -43,8 +47,12 @@ const std::string& bereichstext();
 // Throws Fehler unless `s` passes `im_bereich`: "<subjekt> ist keine
 // Zahl.", "<subjekt> ist kein ganzer Tag." or "<subjekt> liegt außerhalb
 // von 01.01.0001 bis 31.12.9999.". Without a subject: "Der Tag" and the
-// number.
-void pruefe_serial(TDate s, std::string_view subjekt = {});
+// number. The check is inline; the error, built by serial_abweisen, is
+// not.
+[[noreturn]] void serial_abweisen(TDate s, std::string_view subjekt);
+inline void pruefe_serial(TDate s, std::string_view subjekt = {}) {
+  if (!im_bereich(s)) serial_abweisen(s, subjekt);
+}
 
 // The calendar day of a serial.
 // Precondition: `s` passes `im_bereich`.

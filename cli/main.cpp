@@ -53,7 +53,7 @@ constexpr std::string_view hilfe =
     "eine Eingabe je Zeile und schreibt je Zeile eine Ausgabezeile; für eine\n"
     "Eingabe, die sich nicht umrechnen lässt, bleibt die Ausgabezeile leer\n"
     "und eine Meldung geht auf die Standardfehlerausgabe. Viele Zeilen teilen\n"
-    "sich einen Weg durch den Kalender und sind so schnell umgerechnet.\n"
+    "sich einen Weg durch den Kalender.\n"
     "\n"
     "Rückgabewert: 0 alles umgerechnet, 1 mindestens eine Eingabe fehlerhaft,\n"
     "2 falscher Aufruf.\n";

@@ -25,7 +25,7 @@ if [ -n "$fenster_bench" ] && [ -x build/bench/bench/fenster_bench ]; then
 fi
 
 # The program on a file of 100,000 random days beside `sort` on the same
-# file, in turns; medians of 5 runs.
+# file and beside one farthest day alone, in turns; medians of 5 runs.
 arbeitsordner_anlegen
 datei=$ARBEIT/hunderttausend.txt
 awk 'BEGIN { srand(20261215)
@@ -33,10 +33,14 @@ awk 'BEGIN { srand(20261215)
     j = 1 + int(rand() * 9999); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
     printf "%04d-%02d-%02d\n", j, m, t } }' >"$datei"
 ms() { local a; a=$(date +%s%N); "$@" <"$datei" >/dev/null; echo $((($(date +%s%N) - a) / 1000000)); }
+echo 9999-12-31 >"$ARBEIT/ein_tag.txt"
 for _ in 1 2 3 4 5; do
   ms build/bench/cli/jebeem >>"$ARBEIT/jebeem"
   ms sort >>"$ARBEIT/sort"
+  datei=$ARBEIT/ein_tag.txt ms build/bench/cli/jebeem >>"$ARBEIT/ein_tag"
 done
 j=$(median <"$ARBEIT/jebeem"); s=$(median <"$ARBEIT/sort")
-echo "100 000 Zeilen: jebeem ${j} ms, sort ${s} ms"
+e=$(median <"$ARBEIT/ein_tag")
+echo "100 000 Zeilen: jebeem ${j} ms, sort ${s} ms; ein Tag (31.12.9999): jebeem ${e} ms"
 awk -v a="$j" -v b="$s" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b }'
+awk -v a="$j" -v b="$e" 'BEGIN { printf "Verhältnis 100 000 Zeilen/ein Tag: %.1f\n", a / b }'
