@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
       std::cout << "jebeem " JEBEEM_VERSION "\n";
       return 0;
     } else {
-      return nutzungsfehler("unbekannte Option " + jebeem::zitiert(a));
+      return nutzungsfehler("Die Option " + jebeem::zitiert(a) +
+                            " gibt es nicht.");
     }
   }
   const std::optional<jebeem::TDate> heute = heute_ermitteln();

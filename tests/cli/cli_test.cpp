@@ -146,7 +146,9 @@ TEST(Cli, OptionsAndUsageErrors) {
   Lauf l = starte({"--hilfe"});
   EXPECT_EQ(l.status, 2);
   EXPECT_EQ(l.aus, "");
-  EXPECT_NE(l.fehler.find("unbekannte Option '--hilfe'"), std::string::npos);
+  EXPECT_EQ(l.fehler,
+            "jebeem: Die Option '--hilfe' gibt es nicht.\n"
+            "Mehr mit: jebeem --help\n");
 
   l = starte({"--help"});
   EXPECT_EQ(l.status, 0);
