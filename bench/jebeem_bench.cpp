@@ -99,12 +99,15 @@ BENCHMARK(LesenSchreiben100000)->Unit(benchmark::kMillisecond);
 // Reading, converting in one shared walk, writing: what jebeem does with
 // the lines of a file.
 void Stapel100000(benchmark::State& state) {
+  const jebeem::Heute heute = [] { return jebeem::tiedatum; };
   for (auto _ : state) {
-    std::ostringstream aus, fehler;
-    jebeem::umrechnen(zeilen_lesen(hunderttausend_zeilen()),
-                      jebeem::Richtung::vorwaerts, jebeem::tiedatum, aus,
-                      fehler);
-    benchmark::DoNotOptimize(aus.str().size());
+    const std::vector<std::string> zeilen =
+        zeilen_lesen(hunderttausend_zeilen());
+    const std::vector<std::string_view> eingaben(zeilen.begin(), zeilen.end());
+    std::string aus, fehler;
+    jebeem::umrechnen(eingaben, jebeem::Richtung::vorwaerts, heute,
+                      {"Zeile", 1}, aus, fehler);
+    benchmark::DoNotOptimize(aus.size());
   }
 }
 BENCHMARK(Stapel100000)->Unit(benchmark::kMillisecond);

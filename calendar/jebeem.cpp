@@ -3,31 +3,74 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <iterator>
 
 namespace jebeem {
 
-std::string kleingeschrieben(int position) {
-  std::string name(monatsnamen[static_cast<std::size_t>(position)]);
-  for (char& c : name) c = klein(c);
-  return name;
+namespace {
+
+// The names in lower case, made once.
+const std::array<std::string, anzahl_namen>& kleine_namen() {
+  static const auto namen = [] {
+    std::array<std::string, anzahl_namen> n;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      n[i] = monatsnamen[i];
+      for (char& c : n[i]) c = klein(c);
+    }
+    return n;
+  }();
+  return namen;
 }
 
-std::string datumstext(const JebeemDatum& d) {
+// `zahl` in decimal digits, "-" first when negative.
+void zahl_anhaengen(std::string& aus, std::int32_t zahl) {
+  char ziffern[12];
+  char* anfang = std::end(ziffern);
+  auto rest = static_cast<std::uint32_t>(zahl < 0 ? -std::int64_t{zahl}
+                                                  : std::int64_t{zahl});
+  do {
+    *--anfang = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  if (zahl < 0) *--anfang = '-';
+  aus.append(anfang, std::end(ziffern));
+}
+
+}  // namespace
+
+std::string kleingeschrieben(int position) {
+  return kleine_namen()[static_cast<std::size_t>(position)];
+}
+
+void datumstext_anhaengen(std::string& aus, const JebeemDatum& d) {
   if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
       d.monat2 >= anzahl_namen) {
     throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
                  std::to_string(d.monat2) + " hat keinen Namen.");
   }
-  std::string text = std::to_string(d.tag);
-  text += ". ";
-  text += monatsnamen[static_cast<std::size_t>(d.monat1)];
-  text += '\'';
-  text += kleingeschrieben(d.monat2);
-  text += ' ';
-  text += std::to_string(d.jahr);
-  text += " nach der stummen Zeit";
+  zahl_anhaengen(aus, d.tag);
+  aus += ". ";
+  aus += monatsnamen[static_cast<std::size_t>(d.monat1)];
+  aus += '\'';
+  aus += kleine_namen()[static_cast<std::size_t>(d.monat2)];
+  aus += ' ';
+  zahl_anhaengen(aus, d.jahr);
+  aus += " nach der stummen Zeit";
+}
+
+std::string datumstext(const JebeemDatum& d) {
+  std::string text;
+  datumstext_anhaengen(text, d);
   return text;
+}
+
+void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
+                            const JebeemDatum& d) {
+  if (s == e) {
+    aus += tietag_text;
+  } else {
+    datumstext_anhaengen(aus, d);
+  }
 }
 
 namespace {
@@ -47,6 +90,25 @@ JebeemDatum gehen(JebeemDatum d, std::int32_t tage) noexcept {
   return d;
 }
 
+// Sorts keys whose high half is a day counted from erster_tag by that
+// day, keeping keys of the same day in their order: two passes of a
+// counting sort over 11 bits each, since the days need 22 bits. Faster
+// than a comparison sort for the thousands of days of a block.
+void nach_tagen_sortieren(std::vector<std::uint64_t>& schluessel) {
+  static_assert(letzter_tag - erster_tag < (1 << 22));
+  std::vector<std::uint64_t> hilfe(schluessel.size());
+  for (const int verschiebung : {32, 43}) {
+    std::array<std::size_t, (1 << 11) + 1> stelle{};
+    const auto ziffer = [&](std::uint64_t k) {
+      return static_cast<std::size_t>((k >> verschiebung) & ((1 << 11) - 1));
+    };
+    for (const std::uint64_t k : schluessel) ++stelle[ziffer(k) + 1];
+    for (std::size_t i = 1; i < stelle.size(); ++i) stelle[i] += stelle[i - 1];
+    for (const std::uint64_t k : schluessel) hilfe[stelle[ziffer(k)]++] = k;
+    schluessel.swap(hilfe);
+  }
+}
+
 // Both lie in the serial range, so the distance fits in 32 bits.
 std::int32_t abstand(TDate von, TDate bis) noexcept {
   return static_cast<std::int32_t>(bis - von);
@@ -57,40 +119,57 @@ std::int32_t abstand(TDate von, TDate bis) noexcept {
 Ergebnis nach_jebeem(TDate s, TDate e) {
   pruefe_serial(s);
   pruefe_serial(e);
-  if (s == e) return {tie_jebeem, std::string(tietag_text)};
-  const JebeemDatum d = gehen(tie_jebeem, abstand(e, s));
-  return {d, datumstext(d)};
+  Ergebnis r{gehen(tie_jebeem, abstand(e, s)), {}};
+  ergebnistext_anhaengen(r.text, s, e, r.datum);
+  return r;
 }
 
-std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e) {
   pruefe_serial(e);
   for (const TDate s : tage) pruefe_serial(s);
+  if (tage.size() > UINT32_MAX)
+    throw Fehler("Es sind zu viele Tage auf einmal.");
 
-  // The positions of the days in the order the walks meet them.
-  std::vector<std::size_t> reihe(tage.size());
-  std::iota(reihe.begin(), reihe.end(), std::size_t{0});
-  std::sort(reihe.begin(), reihe.end(),
-            [&](std::size_t a, std::size_t b) { return tage[a] < tage[b]; });
-  const auto erster_danach = std::partition_point(
-      reihe.begin(), reihe.end(), [&](std::size_t i) { return tage[i] <= e; });
+  // The days in the order the walks meet them, each with its position:
+  // the day (counted from erster_tag) in the high half of a key, the
+  // position in the low half, so that sorting the keys sorts the days.
+  const auto schluessel = [](TDate s, std::size_t i) {
+    return (static_cast<std::uint64_t>(s - erster_tag) << 32) | i;
+  };
+  const auto tag = [](std::uint64_t k) {
+    return erster_tag + static_cast<TDate>(k >> 32);
+  };
+  std::vector<std::uint64_t> reihe(tage.size());
+  for (std::size_t i = 0; i < tage.size(); ++i) {
+    reihe[i] = schluessel(tage[i], i);
+  }
+  nach_tagen_sortieren(reihe);
+  const auto erster_danach =
+      std::upper_bound(reihe.begin(), reihe.end(), schluessel(e, UINT32_MAX));
 
-  std::vector<Ergebnis> ergebnisse(tage.size());
+  std::vector<JebeemDatum> daten(tage.size());
   // One walk forward from the tie day through the days after it, one walk
   // back through the days before it (and the tie day itself).
   const auto weg = [&](auto von, auto bis) {
     JebeemDatum d = tie_jebeem;
     TDate hier = e;
-    for (auto i = von; i != bis; ++i) {
-      d = gehen(d, abstand(hier, tage[*i]));
-      hier = tage[*i];
-      ergebnisse[*i].datum = d;
+    for (auto k = von; k != bis; ++k) {
+      d = gehen(d, abstand(hier, tag(*k)));
+      hier = tag(*k);
+      daten[*k & UINT32_MAX] = d;
     }
   };
   weg(erster_danach, reihe.end());
   weg(std::make_reverse_iterator(erster_danach), reihe.rend());
+  return daten;
+}
+
+std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
+  const std::vector<JebeemDatum> daten = jebeem_daten(tage, e);
+  std::vector<Ergebnis> ergebnisse(tage.size());
   for (std::size_t i = 0; i < tage.size(); ++i) {
-    ergebnisse[i].text = tage[i] == e ? std::string(tietag_text)
-                                      : datumstext(ergebnisse[i].datum);
+    ergebnisse[i].datum = daten[i];
+    ergebnistext_anhaengen(ergebnisse[i].text, tage[i], e, daten[i]);
   }
   return ergebnisse;
 }

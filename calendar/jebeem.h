@@ -146,6 +146,13 @@ constexpr JebeemDatum vorheriger_tag(JebeemDatum d) noexcept {
 // The text of a date, e.g. "6. Vriha'vriha 524 nach der stummen Zeit".
 // Throws Fehler when a name position lies outside 0..9.
 std::string datumstext(const JebeemDatum& d);
+// The same, appended to `aus`.
+void datumstext_anhaengen(std::string& aus, const JebeemDatum& d);
+
+// Appends the text of a conversion's result: for the day `s` and the tie
+// day `e` the date text of `d`, or `tietag_text` when s == e.
+void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
+                            const JebeemDatum& d);
 
 struct Ergebnis {
   JebeemDatum datum;
@@ -167,6 +174,9 @@ Ergebnis nach_jebeem(TDate s, TDate e);
 // range), and a sort of its days. The same checks as nach_jebeem; one bad
 // day throws Fehler for the batch.
 std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e);
+// The same walks, giving only the dates; for callers that write the texts
+// themselves (ergebnistext_anhaengen).
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e);
 
 // The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524), for any field values; 64 bits hold every sum of

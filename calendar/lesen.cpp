@@ -10,8 +10,18 @@ namespace jebeem {
 
 namespace {
 
-[[noreturn]] void abweisen(std::string_view eingabe, std::string_view grund) {
-  throw Fehler(zitiert(eingabe) + " " + std::string(grund));
+// Sets `fehler` to the quoted input and `grund`; gives nothing.
+std::nullopt_t abweisen(std::string& fehler, std::string_view eingabe,
+                        std::string_view grund) {
+  fehler = zitiert(eingabe) + " " + std::string(grund);
+  return std::nullopt;
+}
+
+// The value, or Fehler with the message.
+template <typename T>
+T oder_werfen(const std::optional<T>& wert, const std::string& fehler) {
+  if (!wert) throw Fehler(fehler);
+  return *wert;
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -32,16 +42,17 @@ std::optional<int> namensposition(std::string_view name) {
   return std::nullopt;
 }
 
-// `text` split at every `trenner`.
-std::vector<std::string_view> teile(std::string_view text,
-                                    std::string_view trenner) {
-  std::vector<std::string_view> ergebnis;
-  for (;;) {
+// `text` split at every `trenner` into exactly three parts, or nothing.
+std::optional<std::array<std::string_view, 3>> drei_teile(
+    std::string_view text, std::string_view trenner) {
+  std::array<std::string_view, 3> t;
+  for (std::size_t i = 0; i < 3; ++i) {
     const std::size_t stelle = text.find(trenner);
-    ergebnis.push_back(text.substr(0, stelle));
-    if (stelle == std::string_view::npos) return ergebnis;
-    text.remove_prefix(stelle + trenner.size());
+    if ((stelle == std::string_view::npos) != (i == 2)) return std::nullopt;
+    t[i] = text.substr(0, stelle);
+    if (i < 2) text.remove_prefix(stelle + trenner.size());
   }
+  return t;
 }
 
 std::vector<std::string_view> woerter(std::string_view text) {
@@ -60,31 +71,87 @@ struct Tag {
   std::int64_t jahr, monat, tag;
 };
 
-// The numbers of "JJJJ-MM-TT", when `text` has that shape.
-std::optional<Tag> iso_teile(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-    return std::nullopt;
+// The three numbers of `text` split at `trenner`, when the year (at
+// `jahr_stelle`, 0 or 2) has four digits and the other two one or two.
+std::optional<Tag> teile_lesen(std::string_view text, std::string_view trenner,
+                               std::size_t jahr_stelle) {
+  const auto t = drei_teile(text, trenner);
+  if (!t) return std::nullopt;
+  std::int64_t werte[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool jahr = i == jahr_stelle;
+    const std::string_view teil = (*t)[i];
+    const std::optional<std::int64_t> wert = ziffern(teil);
+    if (!wert || teil.size() > (jahr ? 4u : 2u) || (jahr && teil.size() < 4)) {
+      return std::nullopt;
+    }
+    werte[i] = *wert;
   }
-  const auto jahr = ziffern(text.substr(0, 4)),
-             monat = ziffern(text.substr(5, 2)),
-             tag = ziffern(text.substr(8, 2));
-  if (!jahr || !monat || !tag) return std::nullopt;
-  return Tag{*jahr, *monat, *tag};
+  return jahr_stelle == 0 ? Tag{werte[0], werte[1], werte[2]}
+                          : Tag{werte[2], werte[1], werte[0]};
+}
+
+// The numbers of "JJJJ-MM-TT", when `text` has that shape. The full form,
+// the one files hold, is read without splitting.
+std::optional<Tag> iso_teile(std::string_view text) {
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    const auto jahr = ziffern(text.substr(0, 4)),
+               monat = ziffern(text.substr(5, 2)),
+               tag = ziffern(text.substr(8, 2));
+    if (!jahr || !monat || !tag) return std::nullopt;
+    return Tag{*jahr, *monat, *tag};
+  }
+  return teile_lesen(text, "-", 0);
 }
 
 // The numbers of "T.M.JJJJ", when `text` has that shape.
 std::optional<Tag> tmj_teile(std::string_view text) {
-  const std::vector<std::string_view> t = teile(text, ".");
-  if (t.size() != 3 || t[0].size() > 2 || t[1].size() > 2 || t[2].size() != 4) {
-    return std::nullopt;
-  }
-  const auto tag = ziffern(t[0]), monat = ziffern(t[1]), jahr = ziffern(t[2]);
-  if (!jahr || !monat || !tag) return std::nullopt;
-  return Tag{*jahr, *monat, *tag};
+  return teile_lesen(text, ".", 2);
 }
 
-TDate serial_von(const Tag& t, std::string_view text) {
-  return serial(t.jahr, t.monat, t.tag, zitiert(text));
+// The length of the UTF-8 character at the start of `text` when it is a
+// well-formed one that prints (no C0 or C1 control, no DEL); 0 otherwise.
+std::size_t druckbares_zeichen(std::string_view text) noexcept {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+  };
+  const unsigned char b = byte(0);
+  if (b >= 0x20 && b < 0x7f) return 1;
+  std::size_t laenge = 0;
+  char32_t c = 0;
+  if (b >= 0xc2 && b <= 0xdf) {
+    laenge = 2;
+    c = b & 0x1fu;
+  } else if (b >= 0xe0 && b <= 0xef) {
+    laenge = 3;
+    c = b & 0x0fu;
+  } else if (b >= 0xf0 && b <= 0xf4) {
+    laenge = 4;
+    c = b & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < laenge) return 0;
+  for (std::size_t i = 1; i < laenge; ++i) {
+    if ((byte(i) & 0xc0u) != 0x80u) return 0;
+    c = (c << 6) | (byte(i) & 0x3fu);
+  }
+  // Overlong forms, surrogates, beyond U+10FFFF, and the C1 controls.
+  if ((laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000) ||
+      (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff || c < 0xa0) {
+    return 0;
+  }
+  return laenge;
+}
+
+std::optional<TDate> serial_von(const Tag& t, std::string_view text,
+                                std::string& fehler) {
+  const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
+  if (befund != Tagesbefund::gueltig) {
+    fehler = tagesbefund_satz(befund, zitiert(text));
+    return std::nullopt;
+  }
+  return serial(t.jahr, t.monat, t.tag);
 }
 
 }  // namespace
@@ -114,43 +181,75 @@ std::string_view ohne_leerraum(std::string_view text) noexcept {
   return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
 }
 
-std::string zitiert(std::string_view text) {
+std::string zitiert(std::string_view text, std::size_t laenge) {
+  static constexpr char hex[] = "0123456789ABCDEF";
   std::string ergebnis = "'";
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    ergebnis += (u < 0x20 || u == 0x7f) ? '?' : c;
+  std::size_t zeichen = 0;
+  while (!text.empty()) {
+    if (zeichen == laenge) {
+      ergebnis += "…";
+      break;
+    }
+    std::size_t n = druckbares_zeichen(text);
+    if (n > 0) {
+      ergebnis += text.substr(0, n);
+    } else {
+      const auto b = static_cast<unsigned char>(text[0]);
+      ergebnis += "\\x";
+      ergebnis += hex[b >> 4];
+      ergebnis += hex[b & 0xf];
+      n = 1;
+    }
+    text.remove_prefix(n);
+    ++zeichen;
   }
   ergebnis += '\'';
   return ergebnis;
 }
 
-TDate lies_gregorianisch(std::string_view text) {
+std::optional<TDate> lies_gregorianisch(std::string_view text,
+                                        std::string& fehler) {
   std::optional<Tag> t = iso_teile(text);
   if (!t) t = tmj_teile(text);
-  if (!t) abweisen(text, "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
-  return serial_von(*t, text);
+  if (!t) {
+    return abweisen(fehler, text,
+                    "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+  }
+  return serial_von(*t, text, fehler);
+}
+
+TDate lies_gregorianisch(std::string_view text) {
+  std::string fehler;
+  return oder_werfen(lies_gregorianisch(text, fehler), fehler);
 }
 
 TDate lies_tmj(std::string_view text) {
+  std::string fehler;
   const std::optional<Tag> t = tmj_teile(text);
-  if (!t) abweisen(text, "ist kein Datum der Form TT.MM.JJJJ.");
-  return serial_von(*t, text);
+  if (!t) abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
+  return oder_werfen(t ? serial_von(*t, text, fehler) : std::nullopt, fehler);
+}
+
+std::optional<int> tageswort(std::string_view text) noexcept {
+  static constexpr std::pair<std::string_view, int> woerter[] = {
+      {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
+  for (const auto& [wort, tage] : woerter) {
+    if (gleich_ohne_gross_klein(text, wort)) return tage;
+  }
+  return std::nullopt;
 }
 
 TDate lies_datum(std::string_view text, TDate heute) {
-  static constexpr std::pair<std::string_view, int> schluessel[] = {
-      {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
-  for (const auto& [wort, tage] : schluessel) {
-    if (gleich_ohne_gross_klein(text, wort)) {
-      const TDate s = heute + tage;
-      pruefe_serial(s, zitiert(text));
-      return s;
-    }
+  if (const std::optional<int> tage = tageswort(text)) {
+    const TDate s = heute + *tage;
+    pruefe_serial(s, zitiert(text));
+    return s;
   }
   return lies_gregorianisch(text);
 }
 
-JebeemDatum lies_jebeem(std::string_view text) {
+std::optional<JebeemDatum> lies_jebeem(std::string_view text,
+                                       std::string& fehler) {
   static constexpr std::string_view form =
       "ist kein J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der "
       "stummen Zeit\".";
@@ -158,64 +257,72 @@ JebeemDatum lies_jebeem(std::string_view text) {
                                                   "Zeit"};
   const std::vector<std::string_view> w = woerter(text);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
-    abweisen(text, form);
+    return abweisen(fehler, text, form);
   }
   for (std::size_t i = 3; i < w.size(); ++i) {
-    if (!gleich_ohne_gross_klein(w[i], nachsatz[i - 3])) abweisen(text, form);
+    if (!gleich_ohne_gross_klein(w[i], nachsatz[i - 3]))
+      return abweisen(fehler, text, form);
   }
 
   JebeemDatum d;
   // Day: "6."
   const std::string_view tag = w[0];
-  if (tag.size() < 2 || tag.back() != '.') abweisen(text, form);
+  if (tag.size() < 2 || tag.back() != '.') return abweisen(fehler, text, form);
   const std::optional<std::int64_t> tagzahl =
       ziffern(tag.substr(0, tag.size() - 1));
-  if (!tagzahl) abweisen(text, form);
+  if (!tagzahl) return abweisen(fehler, text, form);
   if (*tagzahl < 1 || *tagzahl > tage_je_monat) {
-    abweisen(text, "nennt einen Tag außerhalb von 1 bis 15.");
+    return abweisen(fehler, text, "nennt einen Tag außerhalb von 1 bis 15.");
   }
   d.tag = static_cast<std::int32_t>(*tagzahl);
 
   // Month: "Vriha'vriha", the apostrophe also as word processors write it,
-  // U+2019 or U+02BC in UTF-8.
+  // U+2019 or U+02BC, or as the acute accent U+00B4, in UTF-8.
   const std::string_view monat = w[1];
   std::size_t apostroph = std::string_view::npos, breite = 0;
-  for (const std::string_view zeichen : {"'", "\xE2\x80\x99", "\xCA\xBC"}) {
+  for (const std::string_view zeichen :
+       {"'", "\xE2\x80\x99", "\xCA\xBC", "\xC2\xB4"}) {
     const std::size_t stelle = monat.find(zeichen);
     if (stelle < apostroph) {
       apostroph = stelle;
       breite = zeichen.size();
     }
   }
-  if (apostroph == std::string_view::npos) abweisen(text, form);
+  if (apostroph == std::string_view::npos) return abweisen(fehler, text, form);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
   const std::optional<int> m2 =
       namensposition(monat.substr(apostroph + breite));
-  if (!m1 || !m2) abweisen(text, "nennt keinen J'ebeem-Monat.");
+  if (!m1 || !m2) return abweisen(fehler, text, "nennt keinen J'ebeem-Monat.");
   d.monat1 = *m1;
   d.monat2 = *m2;
 
   // Year: "524", "-17", "+3"
   const std::optional<std::int64_t> jahr = ganzzahl(w[2]);
-  if (!jahr) abweisen(text, form);
+  if (!jahr) return abweisen(fehler, text, form);
   if (*jahr < std::numeric_limits<std::int32_t>::min() ||
       *jahr > std::numeric_limits<std::int32_t>::max()) {
-    abweisen(text, "ergibt einen Tag außerhalb von " + bereichstext() + ".");
+    return abweisen(fehler, text,
+                    "ergibt einen Tag außerhalb von " + bereichstext() + ".");
   }
   d.jahr = static_cast<std::int32_t>(*jahr);
   return d;
 }
 
+JebeemDatum lies_jebeem(std::string_view text) {
+  std::string fehler;
+  return oder_werfen(lies_jebeem(text, fehler), fehler);
+}
+
 TDate lies_in_form(std::string_view text, const Datumsform& form) {
   const auto abweisen_ungueltig = [&] {
-    abweisen(text, "ist kein gültiges Datum.");
+    throw Fehler(zitiert(text) + " ist kein gültiges Datum.");
   };
   if (form.trenner.empty()) abweisen_ungueltig();
-  const std::vector<std::string_view> t = teile(text, form.trenner);
-  if (t.size() != 3) abweisen_ungueltig();
+  const auto t = drei_teile(text, form.trenner);
+  if (!t) abweisen_ungueltig();
   std::int64_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::string_view zahl = ohne_leerraum(t[i]);
+    const std::string_view zahl = ohne_leerraum((*t)[i]);
     const std::optional<std::int64_t> wert = ziffern(zahl);
     if (zahl.size() > 4 || !wert) abweisen_ungueltig();
     werte[static_cast<std::size_t>(form.reihenfolge[i])] = *wert;

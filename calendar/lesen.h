@@ -11,12 +11,13 @@
 //   ganzzahl_im_bereich("5000", 0, 2405) == 2405
 //   lies_in_form("12/17/2270", {{monat, tag, jahr}, "/"}) == 135492
 //
-// Gregorian days are read as "JJJJ-MM-TT" exactly or as the German
-// "T.M.JJJJ", day and month with one or two digits, the year with four.
+// Gregorian days are read as "JJJJ-MM-TT" or as the German "T.M.JJJJ",
+// day and month with one or two digits in both, the year with four.
 // J'ebeem dates are read as the calendar writes them, "6. Vriha'vriha 524
 // nach der stummen Zeit": the suffix may be left off, names and suffix are
 // read in any case, the year may be negative, and the apostrophe may be
-// the typographic ’ or ʼ. Whether a day is valid and in range is decided
+// the typographic ’ or ʼ, or the acute accent ´ that German keyboards
+// give beside the backspace key. Whether a day is valid and in range is decided
 // by `serial` (serial.h) alone.
 //
 // The readers throw Fehler with a complete German sentence that names the
@@ -66,11 +67,23 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 // `text` without blanks, tabs and line ends around it.
 std::string_view ohne_leerraum(std::string_view text) noexcept;
 
-// `text` in single quotes, control characters shown as "?", for messages.
-std::string zitiert(std::string_view text);
+// `text` in single quotes, for messages: at most `laenge` characters of
+// it, then "…"; every byte that is not part of a printable UTF-8
+// character (control characters, C1 controls, broken sequences) written
+// as \xNN, so that nothing from the input reaches a terminal raw.
+inline constexpr std::size_t zitatlaenge = 40;
+std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);
 
 // The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ".
 TDate lies_gregorianisch(std::string_view text);
+// The same without throwing, for readers of many inputs: nothing, and
+// the message in `fehler`, when the text is no day.
+std::optional<TDate> lies_gregorianisch(std::string_view text,
+                                        std::string& fehler);
+
+// For "gestern", "heute" and "morgen" (in any case) the days from today:
+// -1, 0 or 1; nothing for any other text.
+std::optional<int> tageswort(std::string_view text) noexcept;
 
 // The serial of a Gregorian day written "T.M.JJJJ" only.
 TDate lies_tmj(std::string_view text);
@@ -83,6 +96,8 @@ TDate lies_datum(std::string_view text, TDate heute);
 // A J'ebeem date as written by datumstext (or the tie day's fixed text).
 // The day must be 1..15 and the year must fit in 32 bits.
 JebeemDatum lies_jebeem(std::string_view text);
+std::optional<JebeemDatum> lies_jebeem(std::string_view text,
+                                       std::string& fehler);
 
 // The fields of a short date, and how a user's settings order them.
 enum class Datumsfeld { tag, monat, jahr };

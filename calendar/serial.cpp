@@ -46,20 +46,36 @@ std::chrono::year_month_day gregorianisch(TDate s) noexcept {
                                      std::chrono::days{static_cast<int>(s)}};
 }
 
-TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
-             std::string_view subjekt) {
+Tagesbefund tagesbefund(std::int64_t jahr, std::int64_t monat,
+                        std::int64_t tag) noexcept {
   // Checked before the narrowing into chrono's fields.
   if (monat < 1 || monat > 12 || tag < 1 || tag > 31) {
-    throw Fehler(std::string(subjekt) + " ist kein gültiges Datum.");
+    return Tagesbefund::ungueltig;
   }
-  if (jahr < 1 || jahr > 9999) throw Fehler(ausserhalb(subjekt));
+  if (jahr < 1 || jahr > 9999) return Tagesbefund::ausserhalb;
   const std::chrono::year_month_day ymd{
       std::chrono::year{static_cast<int>(jahr)},
       std::chrono::month{static_cast<unsigned>(monat)},
       std::chrono::day{static_cast<unsigned>(tag)}};
-  if (!ymd.ok()) {
-    throw Fehler(std::string(subjekt) + " ist kein gültiges Datum.");
+  return ymd.ok() ? Tagesbefund::gueltig : Tagesbefund::ungueltig;
+}
+
+std::string tagesbefund_satz(Tagesbefund befund, std::string_view subjekt) {
+  return befund == Tagesbefund::ausserhalb
+             ? ausserhalb(subjekt)
+             : std::string(subjekt) + " ist kein gültiges Datum.";
+}
+
+TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+             std::string_view subjekt) {
+  const Tagesbefund befund = tagesbefund(jahr, monat, tag);
+  if (befund != Tagesbefund::gueltig) {
+    throw Fehler(tagesbefund_satz(befund, subjekt));
   }
+  const std::chrono::year_month_day ymd{
+      std::chrono::year{static_cast<int>(jahr)},
+      std::chrono::month{static_cast<unsigned>(monat)},
+      std::chrono::day{static_cast<unsigned>(tag)}};
   return static_cast<TDate>(
       (std::chrono::sys_days{ymd} - serial_epoche).count());
 }

@@ -65,6 +65,14 @@ std::chrono::year_month_day gregorianisch(TDate s) noexcept;
 // read, quoted, as the subject.
 TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
              std::string_view subjekt = "Der Tag");
+
+// The check behind `serial`, for readers that report without throwing:
+// whether jahr-monat-tag is a valid day in range, and the sentence
+// `serial` throws when it is not.
+enum class Tagesbefund { gueltig, ungueltig, ausserhalb };
+Tagesbefund tagesbefund(std::int64_t jahr, std::int64_t monat,
+                        std::int64_t tag) noexcept;
+std::string tagesbefund_satz(Tagesbefund befund, std::string_view subjekt);
 TDate serial(std::chrono::year_month_day tag);
 
 // "TT.MM.JJJJ". Precondition: `s` passes `im_bereich`.

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "jebeem.h"
+#include "kalenderdatei.h"
 #include "lesen.h"
+#include "strom.h"
 #include "umrechnen.h"
 
 namespace {
@@ -21,17 +25,19 @@ constexpr std::string_view hilfe =
     "        jebeem -r [TEXT...]\n"
     "        jebeem -m [DATUM]\n"
     "        jebeem -m -r TEXT\n"
+    "        jebeem --ics JAHR > JAHR.ics\n"
     "\n"
     "Rechnet gregorianische Tage in J'ebeem-Daten um und zurück.\n"
-    "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der stummen Zeit.\n"
+    "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der Stummen Zeit.\n"
     "\n"
-    "  DATUM  ein gregorianischer Tag, JJJJ-MM-TT oder TT.MM.JJJJ (Tag und\n"
-    "         Monat auch einstellig, z. B. 1.1.2000), von 0001-01-01 bis\n"
-    "         9999-12-31; oder heute, gestern, morgen\n"
+    "  DATUM  ein gregorianischer Tag, JJJJ-MM-TT oder TT.MM.JJJJ, Tag und\n"
+    "         Monat in beiden Formen auch einstellig (2000-1-1, 1.1.2000),\n"
+    "         von 0001-01-01 bis 9999-12-31; oder heute, gestern, morgen\n"
     "  TEXT   ein J'ebeem-Datum, z. B. \"6. Vriha'vriha 524 nach der stummen "
     "Zeit\";\n"
     "         der Zusatz \"nach der stummen Zeit\" darf fehlen, der Apostroph\n"
-    "         darf auch ’ oder ʼ sein\n"
+    "         darf auch ’, ʼ oder ´ sein\n"
+    "  JAHR   ein J'ebeem-Jahr, z. B. 524\n"
     "\n"
     "Optionen:\n"
     "  -r, --rueckwaerts  J'ebeem-Daten in gregorianische Tage (JJJJ-MM-TT)\n"
@@ -41,131 +47,236 @@ constexpr std::string_view hilfe =
     "                     je mit gregorianischem Tag und Wochentag; der Tag\n"
     "                     selbst ist mit > markiert und im Terminal "
     "hervorgehoben\n"
-    "                     (nicht mit NO_COLOR)\n"
+    "                     (nicht mit TERM=dumb oder gesetztem NO_COLOR)\n"
+    "  --ics JAHR         das J'ebeem-Jahr als iCalendar-Datei für jede\n"
+    "                     Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
+    "                     J'ebeem-Datum als Titel\n"
     "  -h, --help         diese Hilfe zeigen\n"
     "  -V, --version      die Version zeigen\n"
     "  --                 alles Folgende ist Eingabe, keine Option\n"
     "  -                  allein: von der Standardeingabe lesen, auch im "
     "Terminal\n"
+    "                     (Ende mit Strg+D)\n"
     "\n"
     "Ohne DATUM zeigt jebeem im Terminal das heutige J'ebeem-Datum. Ist die\n"
     "Standardeingabe eine Datei oder Pipe (oder steht - allein), liest jebeem\n"
-    "eine Eingabe je Zeile und schreibt je Zeile eine Ausgabezeile; für eine\n"
+    "eine Eingabe je Zeile und beantwortet jede, sobald sie da ist; für eine\n"
     "Eingabe, die sich nicht umrechnen lässt, bleibt die Ausgabezeile leer\n"
-    "und eine Meldung geht auf die Standardfehlerausgabe. Viele Zeilen teilen\n"
-    "sich einen Weg durch den Kalender.\n"
+    "und eine Meldung mit der Zeilennummer geht auf die "
+    "Standardfehlerausgabe.\n"
+    "\n"
+    "Umgebung:\n"
+    "  JEBEEM_HEUTE  ein Tag (JJJJ-MM-TT), den heute, gestern und morgen "
+    "statt\n"
+    "                des heutigen meinen; leer oder ungesetzt: die Uhr\n"
+    "  NO_COLOR      nicht leer: keine Hervorhebung\n"
     "\n"
     "Rückgabewert: 0 alles umgerechnet, 1 mindestens eine Eingabe fehlerhaft,\n"
-    "2 falscher Aufruf.\n";
+    "2 falscher Aufruf, 3 Ein- oder Ausgabefehler.\n";
 
-// Lines read from a pipe or file in one block: they share one walk.
-constexpr std::size_t block_zeilen = 65536;
+enum Rueckgabe {
+  alles_gut = 0,
+  eingabefehler = 1,
+  aufruffehler = 2,
+  ein_ausgabefehler = 3
+};
 
-int nutzungsfehler(std::string_view was) {
-  std::cerr << "jebeem: " << was << "\n"
-            << "Mehr mit: jebeem --help\n";
-  return 2;
+// A message on the error stream; a failure to write it has nowhere to go.
+void melden(std::string_view meldung) {
+  try {
+    jebeem::schreiben(STDERR_FILENO, "jebeem: " + std::string(meldung) + "\n");
+  } catch (const jebeem::EinAusgabeFehler&) {
+  }
+}
+
+Rueckgabe nutzungsfehler(std::string_view was) {
+  melden(std::string(was) + "\nMehr mit: jebeem --help");
+  return aufruffehler;
 }
 
 // Today's local calendar day; JEBEEM_HEUTE=JJJJ-MM-TT sets another (for
-// tests and examples).
-std::optional<jebeem::TDate> heute_ermitteln() {
-  if (const char* gesetzt = std::getenv("JEBEEM_HEUTE")) {
+// tests and examples; empty counts as unset). Throws Fehler when neither
+// gives a day in range.
+jebeem::TDate heute_ermitteln() {
+  const char* gesetzt = std::getenv("JEBEEM_HEUTE");
+  if (gesetzt && *gesetzt) {
     try {
-      return jebeem::lies_gregorianisch(gesetzt);
+      return jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
     } catch (const jebeem::Fehler&) {
-      return std::nullopt;
+      throw jebeem::Fehler("JEBEEM_HEUTE=" + jebeem::zitiert(gesetzt) +
+                           " ist kein Tag der Form JJJJ-MM-TT.");
     }
   }
   const std::time_t jetzt = std::time(nullptr);
   std::tm ortszeit{};
-  if (!localtime_r(&jetzt, &ortszeit)) return std::nullopt;
-  using namespace std::chrono;
-  return jebeem::serial(year{ortszeit.tm_year + 1900} /
-                        month{static_cast<unsigned>(ortszeit.tm_mon + 1)} /
-                        day{static_cast<unsigned>(ortszeit.tm_mday)});
-}
-
-int monatsblatt_zeigen(std::string_view eingabe, jebeem::Richtung richtung,
-                       jebeem::TDate heute) {
+  if (jetzt == static_cast<std::time_t>(-1) ||
+      !localtime_r(&jetzt, &ortszeit)) {
+    throw jebeem::Fehler("Die Uhr des Systems lässt sich nicht lesen.");
+  }
   try {
-    const std::string_view e = jebeem::ohne_leerraum(eingabe);
-    const jebeem::JebeemDatum d =
-        richtung == jebeem::Richtung::rueckwaerts
-            ? jebeem::lies_jebeem(e)
-            : jebeem::nach_jebeem(jebeem::lies_datum(e, heute),
-                                  jebeem::tiedatum)
-                  .datum;
-    const bool hervorheben = isatty(STDOUT_FILENO) && !std::getenv("NO_COLOR");
-    std::cout << jebeem::monatsblatt(d, hervorheben);
-    return 0;
-  } catch (const jebeem::Fehler& f) {
-    std::cerr << "jebeem: " << f.what() << '\n';
-    return 1;
+    return jebeem::serial(std::int64_t{ortszeit.tm_year} + 1900,
+                          ortszeit.tm_mon + 1, ortszeit.tm_mday);
+  } catch (const jebeem::Fehler&) {
+    throw jebeem::Fehler("Die Uhr des Systems zeigt keinen Tag von " +
+                         jebeem::bereichstext() + ".");
   }
 }
 
-// Standard input, line by line: from a terminal each line is answered at
-// once, otherwise in blocks that share one walk.
-bool standardeingabe(jebeem::Richtung richtung, jebeem::TDate heute) {
-  const std::size_t block = isatty(STDIN_FILENO) ? 1 : block_zeilen;
-  bool alle_gut = true;
-  std::vector<std::string> zeilen;
-  std::string zeile;
-  bool ende = false;
-  while (!ende) {
-    zeilen.clear();
-    while (zeilen.size() < block) {
-      if (!std::getline(std::cin, zeile)) {
-        ende = true;
-        break;
-      }
-      zeilen.push_back(std::move(zeile));
+// Today, found at the first call and kept.
+jebeem::Heute heute_bei_bedarf() {
+  return [gemerkt = std::optional<jebeem::TDate>()]() mutable {
+    if (!gemerkt) gemerkt = heute_ermitteln();
+    return *gemerkt;
+  };
+}
+
+// Reverse video for the marked line: only on a terminal that can show it,
+// and not when NO_COLOR is set to anything.
+bool hervorheben() {
+  const char* term = std::getenv("TERM");
+  const char* keine_farbe = std::getenv("NO_COLOR");
+  return isatty(STDOUT_FILENO) && term && *term &&
+         std::string_view(term) != "dumb" && !(keine_farbe && *keine_farbe);
+}
+
+Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
+                             jebeem::Richtung richtung) {
+  try {
+    const std::string_view e = jebeem::ohne_leerraum(eingabe);
+    if (e.empty()) throw jebeem::Fehler("Ein Argument ist leer.");
+    jebeem::JebeemDatum d;
+    if (richtung == jebeem::Richtung::rueckwaerts) {
+      jebeem::rueckwaerts(e);  // refuses a date whose day is out of range
+      d = jebeem::lies_jebeem(e);
+    } else {
+      const jebeem::TDate s = jebeem::tageswort(e)
+                                  ? jebeem::lies_datum(e, heute_bei_bedarf()())
+                                  : jebeem::lies_gregorianisch(e);
+      d = jebeem::nach_jebeem(s, jebeem::tiedatum).datum;
     }
+    jebeem::schreiben(STDOUT_FILENO, jebeem::monatsblatt(d, hervorheben()));
+    return alles_gut;
+  } catch (const jebeem::Fehler& f) {
+    melden(f.what());
+    return eingabefehler;
+  }
+}
+
+// Converts, writes the results, then the messages.
+bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
+                             jebeem::Richtung richtung,
+                             const jebeem::Heute& heute,
+                             jebeem::Quelle quelle) {
+  std::string aus, fehler;
+  const bool gut =
+      jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler);
+  jebeem::schreiben(STDOUT_FILENO, aus);
+  if (!fehler.empty()) {
+    try {
+      jebeem::schreiben(STDERR_FILENO, fehler);
+    } catch (const jebeem::EinAusgabeFehler&) {
+    }
+  }
+  return gut;
+}
+
+// Standard input, line by line: every line that has arrived is answered
+// before the next read; the lines of one read share one walk.
+bool standardeingabe(jebeem::Richtung richtung) {
+  const jebeem::Heute heute = heute_bei_bedarf();
+  jebeem::Zeilenleser leser(STDIN_FILENO, jebeem::laengste_eingabe);
+  std::vector<std::string> zeilen;
+  std::vector<std::string_view> eingaben;
+  std::size_t nummer = 1;
+  bool alle_gut = true;
+  while (leser.lesen(zeilen)) {
+    eingaben.assign(zeilen.begin(), zeilen.end());
     alle_gut =
-        jebeem::umrechnen(zeilen, richtung, heute, std::cout, std::cerr) &&
+        umrechnen_und_schreiben(eingaben, richtung, heute, {"Zeile", nummer}) &&
         alle_gut;
-    std::cout.flush();
+    nummer += zeilen.size();
   }
   return alle_gut;
 }
 
-}  // namespace
+// The J'ebeem year in `text` as an iCalendar file on standard output.
+Rueckgabe kalender_schreiben(std::string_view text) {
+  const std::optional<std::int64_t> jahr =
+      jebeem::ganzzahl(jebeem::ohne_leerraum(text));
+  if (!jahr || *jahr < INT32_MIN || *jahr > INT32_MAX) {
+    return nutzungsfehler(
+        "--ics braucht ein J'ebeem-Jahr als ganze Zahl, "
+        "nicht " +
+        jebeem::zitiert(text) + ".");
+  }
+  // DTSTAMP: now, in UTC; the Unix epoch where the clock says nothing.
+  char stempel[32] = "19700101T000000Z";
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm utc{};
+  if (gmtime_r(&jetzt, &utc) && utc.tm_year >= -1899 && utc.tm_year <= 8099) {
+    std::strftime(stempel, sizeof stempel, "%Y%m%dT%H%M%SZ", &utc);
+  }
+  const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
+      static_cast<std::int32_t>(*jahr), stempel, JEBEEM_VERSION);
+  if (k.tage == 0) {
+    melden("Alle Tage des J'ebeem-Jahres " + std::to_string(*jahr) +
+           " liegen außerhalb von " + jebeem::bereichstext() + ".");
+    return eingabefehler;
+  }
+  jebeem::schreiben(STDOUT_FILENO, k.text);
+  if (k.fehlend > 0) {
+    melden(std::to_string(k.fehlend) + " Tage des J'ebeem-Jahres " +
+           std::to_string(*jahr) + " liegen außerhalb von " +
+           jebeem::bereichstext() + " und fehlen in der Datei.");
+  }
+  return alles_gut;
+}
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+Rueckgabe ausfuehren(int argc, char** argv) {
   auto richtung = jebeem::Richtung::vorwaerts;
   bool monat = false;
-  std::vector<std::string> eingaben;
+  std::optional<std::string_view> ics;
+  std::vector<std::string_view> eingaben;
   bool optionen_zu_ende = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (optionen_zu_ende || a.size() < 2 || a[0] != '-') {
-      eingaben.emplace_back(a);
+      eingaben.push_back(a);
     } else if (a == "--") {
       optionen_zu_ende = true;
     } else if (a == "-r" || a == "--rueckwaerts") {
       richtung = jebeem::Richtung::rueckwaerts;
     } else if (a == "-m" || a == "--monat") {
       monat = true;
+    } else if (a == "--ics" || a.starts_with("--ics=")) {
+      if (a == "--ics") {
+        if (++i == argc)
+          return nutzungsfehler("--ics braucht ein J'ebeem-Jahr.");
+        ics = argv[i];
+      } else {
+        ics = a.substr(6);
+      }
     } else if (a == "-h" || a == "--help") {
-      std::cout << hilfe;
-      return 0;
+      jebeem::schreiben(STDOUT_FILENO, hilfe);
+      return alles_gut;
     } else if (a == "-V" || a == "--version") {
-      std::cout << "jebeem " JEBEEM_VERSION "\n";
-      return 0;
+      jebeem::schreiben(STDOUT_FILENO, "jebeem " JEBEEM_VERSION "\n");
+      return alles_gut;
     } else {
       return nutzungsfehler("Die Option " + jebeem::zitiert(a) +
                             " gibt es nicht.");
     }
   }
-  const std::optional<jebeem::TDate> heute = heute_ermitteln();
-  if (!heute)
-    return nutzungsfehler("Der heutige Tag ließ sich nicht ermitteln.");
 
+  if (ics) {
+    if (monat || richtung == jebeem::Richtung::rueckwaerts ||
+        !eingaben.empty()) {
+      return nutzungsfehler("--ics steht allein, mit dem Jahr als Argument.");
+    }
+    return kalender_schreiben(*ics);
+  }
   const bool strich =
       eingaben.size() == 1 && eingaben[0] == "-" && !optionen_zu_ende;
-  int status = 0;
   if (monat) {
     if (eingaben.size() > 1) {
       return nutzungsfehler("-m zeigt den Monat eines einzigen Tages.");
@@ -173,27 +284,37 @@ int main(int argc, char** argv) {
     if (eingaben.empty() && richtung == jebeem::Richtung::rueckwaerts) {
       return nutzungsfehler("-m -r braucht ein J'ebeem-Datum.");
     }
-    status = monatsblatt_zeigen(eingaben.empty() ? "heute" : eingaben[0],
-                                richtung, *heute);
-  } else if (!eingaben.empty() && !strich) {
-    status = jebeem::umrechnen(eingaben, richtung, *heute, std::cout, std::cerr)
-                 ? 0
-                 : 1;
+    return monatsblatt_zeigen(eingaben.empty() ? "heute" : eingaben[0],
+                              richtung);
+  }
+  bool gut = true;
+  if (!eingaben.empty() && !strich) {
+    gut = umrechnen_und_schreiben(eingaben, richtung, heute_bei_bedarf(), {});
   } else if (strich || !isatty(STDIN_FILENO) ||
              richtung == jebeem::Richtung::rueckwaerts) {
-    status = standardeingabe(richtung, *heute) ? 0 : 1;
+    gut = standardeingabe(richtung);
   } else {
     // Alone at a terminal: today, as `date` shows it.
-    const std::vector<std::string> heute_eingabe = {"heute"};
-    status =
-        jebeem::umrechnen(heute_eingabe, richtung, *heute, std::cout, std::cerr)
-            ? 0
-            : 1;
+    const std::string_view heute[] = {"heute"};
+    gut = umrechnen_und_schreiben(heute, richtung, heute_bei_bedarf(), {});
   }
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "jebeem: Die Ausgabe ließ sich nicht schreiben.\n";
-    return 1;
+  return gut ? alles_gut : eingabefehler;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Each block of input allocates and frees the same few hundred
+  // kilobytes; kept by the allocator instead of handed back to the system
+  // and faulted in again, they cost a third of the time less.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+  try {
+    return ausfuehren(argc, argv);
+  } catch (const jebeem::EinAusgabeFehler& f) {
+    melden(f.what());
+    return ein_ausgabefehler;
   }
-  return status;
 }

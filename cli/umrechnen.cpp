@@ -9,68 +9,88 @@
 
 namespace jebeem {
 
-namespace {
-
-void melden(std::ostream& aus, std::ostream& fehler, const char* meldung) {
-  // The empty line first, so that output and messages stay in order.
-  aus << '\n';
-  aus.flush();
-  fehler << "jebeem: " << meldung << '\n';
-}
-
-std::string rueckwaerts(std::string_view eingabe) {
-  const JebeemDatum d = lies_jebeem(eingabe);
-  TDate s = 0;
+std::optional<TDate> rueckwaerts(std::string_view eingabe,
+                                 std::string& fehler) {
+  const std::optional<JebeemDatum> d = lies_jebeem(eingabe, fehler);
+  if (!d) return std::nullopt;
   try {
-    s = nach_gregorianisch(d, tiedatum);
+    return nach_gregorianisch(*d, tiedatum);
   } catch (const Fehler&) {
-    throw Fehler(zitiert(eingabe) + " ergibt einen Tag außerhalb von " +
-                 bereichstext() + ".");
+    fehler = zitiert(eingabe) + " ergibt einen Tag außerhalb von " +
+             bereichstext() + ".";
+    return std::nullopt;
   }
-  return iso_text(s);
 }
 
-}  // namespace
+TDate rueckwaerts(std::string_view eingabe) {
+  std::string fehler;
+  const std::optional<TDate> s = rueckwaerts(eingabe, fehler);
+  if (!s) throw Fehler(fehler);
+  return *s;
+}
 
-bool umrechnen(std::span<const std::string> eingaben, Richtung richtung,
-               TDate heute, std::ostream& aus, std::ostream& fehler) {
-  // Each input read first: its result text, or its error, or nothing yet
-  // (a Gregorian day waiting for the shared walk).
+bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
+               const Heute& heute, Quelle quelle, std::string& aus,
+               std::string& fehler) {
+  // Each input read first: its result text (a reverse one), or its error,
+  // or the place of its day among those waiting for the shared walk. Bad
+  // inputs are the common case in some files, so the readers report them
+  // without throwing.
   struct Zeile {
-    std::optional<std::string> text;
-    std::string fehler;
+    std::string text;
+    bool gut = true;
+    std::size_t tag = SIZE_MAX;
   };
   std::vector<Zeile> zeilen(eingaben.size());
   std::vector<TDate> tage;
-  std::vector<std::size_t> tag_zeile;
   for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    Zeile& z = zeilen[i];
     const std::string_view e = ohne_leerraum(eingaben[i]);
-    try {
-      if (e.empty()) {
-        zeilen[i].text = "";
-      } else if (richtung == Richtung::rueckwaerts) {
-        zeilen[i].text = rueckwaerts(e);
-      } else {
-        tage.push_back(lies_datum(e, heute));
-        tag_zeile.push_back(i);
+    std::optional<TDate> s;
+    if (eingaben[i].size() > laengste_eingabe) {
+      z.text = zitiert(eingaben[i]) + " ist zu lang für ein Datum.";
+    } else if (e.empty()) {
+      if (quelle.wort.empty()) z.text = "Ein Argument ist leer.";
+    } else if (richtung == Richtung::rueckwaerts) {
+      s = rueckwaerts(e, z.text);
+      if (s) z.text = iso_text(*s);
+    } else if (tageswort(e)) {
+      try {
+        s = lies_datum(e, heute());
+      } catch (const Fehler& f) {
+        z.text = f.what();
       }
-    } catch (const Fehler& f) {
-      zeilen[i].fehler = f.what();
+    } else {
+      s = lies_gregorianisch(e, z.text);
     }
+    if (s && richtung == Richtung::vorwaerts) {
+      tage.push_back(*s);
+      z.tag = tage.size() - 1;
+    }
+    z.gut = s || (e.empty() && z.text.empty());
   }
-  std::vector<Ergebnis> ergebnisse = nach_jebeem(tage, tiedatum);
-  for (std::size_t k = 0; k < tage.size(); ++k) {
-    zeilen[tag_zeile[k]].text = std::move(ergebnisse[k].text);
-  }
+  const std::vector<JebeemDatum> daten = jebeem_daten(tage, tiedatum);
 
   bool alle_gut = true;
-  for (const Zeile& z : zeilen) {
-    if (z.text) {
-      aus << *z.text << '\n';
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const Zeile& z = zeilen[i];
+    if (z.tag != SIZE_MAX) {
+      ergebnistext_anhaengen(aus, tage[z.tag], tiedatum, daten[z.tag]);
+    } else if (z.gut) {
+      aus += z.text;
     } else {
-      melden(aus, fehler, z.fehler.c_str());
+      fehler += "jebeem: ";
+      if (!quelle.wort.empty()) {
+        fehler += quelle.wort;
+        fehler += ' ';
+        fehler += std::to_string(quelle.erste + i);
+        fehler += ": ";
+      }
+      fehler += z.text;
+      fehler += '\n';
       alle_gut = false;
     }
+    aus += '\n';
   }
   return alle_gut;
 }

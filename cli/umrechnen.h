@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 // What jebeem does with its inputs: one output line per input, in order.
 //
-//   std::vector<std::string> zeilen = {"2272-04-30", "quatsch", "heute"};
-//   umrechnen(zeilen, Richtung::vorwaerts, heute, std::cout, std::cerr);
+//   std::string aus, fehler;
+//   const std::string_view zeilen[] = {"2272-04-30", "quatsch", "heute"};
+//   umrechnen(zeilen, Richtung::vorwaerts, heute, {"Zeile", 1}, aus, fehler);
+//   // aus:    "6. Vriha'vriha 524 nach der stummen Zeit\n\n..."
+//   // fehler: "jebeem: Zeile 2: 'quatsch' ist kein Datum der Form ...\n"
 //
 // Gregorian inputs of one call share one walk each way from the tie day
 // (see jebeem::nach_jebeem for many days), so a batch costs the steps to
 // its farthest day on either side, not one walk per input. An input that
-// cannot be converted gives an empty output line and "jebeem: <Meldung>"
-// on the error stream; a blank input gives an empty line and no message.
+// cannot be converted gives an empty output line and a message; a blank
+// input gives an empty line.
 #pragma once
 
-#include <ostream>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,11 +27,35 @@ namespace jebeem {
 
 enum class Richtung { vorwaerts, rueckwaerts };
 
-// Converts `eingaben` (blanks around each are ignored) and writes the
-// results to `aus`; `heute` is the day that "heute" names. True when no
-// input failed.
-bool umrechnen(std::span<const std::string> eingaben, Richtung richtung,
-               TDate heute, std::ostream& aus, std::ostream& fehler);
+// Where the inputs of one call come from, for messages: lines of standard
+// input are named "Zeile <n>: ", counted from `erste`; arguments (an empty
+// `wort`) are only quoted.
+struct Quelle {
+  std::string_view wort;
+  std::size_t erste = 1;
+};
+
+// Today's serial, asked only when an input names a day by "heute",
+// "gestern" or "morgen". May throw Fehler when today cannot be found.
+using Heute = std::function<TDate()>;
+
+// Inputs longer than this are refused without being read; valid ones are
+// far shorter.
+inline constexpr std::size_t laengste_eingabe = 1024;
+
+// Converts `eingaben` (blanks around each are ignored), appends one line
+// per input to `aus` and "jebeem: [<Quelle>: ]<Meldung>\n" per refused
+// input to `fehler`. A blank input is refused only from the arguments
+// (`quelle.wort` empty). True when no input was refused.
+bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
+               const Heute& heute, Quelle quelle, std::string& aus,
+               std::string& fehler);
+
+// The Gregorian day of a J'ebeem date read from `eingabe`; Fehler when
+// it is no J'ebeem date or its day lies outside 01.01.0001..31.12.9999.
+TDate rueckwaerts(std::string_view eingabe);
+// The same without throwing: nothing, and the message in `fehler`.
+std::optional<TDate> rueckwaerts(std::string_view eingabe, std::string& fehler);
 
 // The month sheet: the J'ebeem month that holds `d`, a title line with the
 // month's name and year, then its 15 days, each with its Gregorian day

@@ -44,3 +44,37 @@ e=$(median <"$ARBEIT/ein_tag")
 echo "100 000 Zeilen: jebeem ${j} ms, sort ${s} ms; ein Tag (31.12.9999): jebeem ${e} ms"
 awk -v a="$j" -v b="$s" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b }'
 awk -v a="$j" -v b="$e" 'BEGIN { printf "Verhältnis 100 000 Zeilen/ein Tag: %.1f\n", a / b }'
+
+# A million random days of 1601-4095 (what `dateconv` of Debian's dateutils
+# takes) beside dateconv writing them as TT.MM.JJJJ and beside `sort`; then
+# 100,000 lines that are all bad beside 100,000 good ones; in turns, medians
+# of 5. Peak memory (GNU time) for 100,000 and for 1,000,000 lines, and
+# for 20 lines of a megabyte each: it should not grow with either.
+pakete_sicherstellen dateutils time
+awk 'BEGIN { srand(20261216)
+  for (i = 0; i < 1000000; i++) {
+    j = 1601 + int(rand() * 2495); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
+    printf "%04d-%02d-%02d\n", j, m, t } }' >"$ARBEIT/million.txt"
+head -n 100000 "$ARBEIT/million.txt" >"$ARBEIT/gut.txt"
+sed 's/^/x/' "$ARBEIT/gut.txt" >"$ARBEIT/schlecht.txt"
+awk 'BEGIN { for (i = 0; i < 20; i++) { for (k = 0; k < 16384; k++) printf "%s", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"; print "" } }' >"$ARBEIT/lang.txt"
+dateconv=(dateutils.dconv -i %Y-%m-%d -f %d.%m.%Y)
+for _ in 1 2 3 4 5; do
+  datei=$ARBEIT/million.txt ms build/bench/cli/jebeem >>"$ARBEIT/m_jebeem"
+  datei=$ARBEIT/million.txt ms "${dateconv[@]}" >>"$ARBEIT/m_dateconv"
+  datei=$ARBEIT/million.txt ms sort >>"$ARBEIT/m_sort"
+  datei=$ARBEIT/gut.txt ms sh -c 'build/bench/cli/jebeem 2>/dev/null' >>"$ARBEIT/gut"
+  datei=$ARBEIT/schlecht.txt ms sh -c 'build/bench/cli/jebeem 2>/dev/null; true' >>"$ARBEIT/schlecht"
+done
+mj=$(median <"$ARBEIT/m_jebeem"); md=$(median <"$ARBEIT/m_dateconv")
+ms_=$(median <"$ARBEIT/m_sort")
+g=$(median <"$ARBEIT/gut"); b=$(median <"$ARBEIT/schlecht")
+echo "1 000 000 Zeilen: jebeem ${mj} ms, dateconv ${md} ms, sort ${ms_} ms"
+awk -v a="$mj" -v b="$md" 'BEGIN { printf "Verhältnis jebeem/dateconv: %.2f (Ziel höchstens 1)\n", a / b }'
+awk -v a="$mj" -v b="$ms_" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b }'
+echo "100 000 Zeilen: gut ${g} ms, alle fehlerhaft ${b} ms"
+awk -v a="$b" -v b="$g" 'BEGIN { printf "Verhältnis fehlerhaft/gut: %.2f (Ziel höchstens 1,5)\n", a / b }'
+spitze() { { /usr/bin/time -f %M build/bench/cli/jebeem <"$1" 2>&1 >/dev/null || true; } | tail -n 1; }
+echo "Speicher (Spitze): 100 000 Zeilen $(spitze "$ARBEIT/gut.txt") kB," \
+  "1 000 000 Zeilen $(spitze "$ARBEIT/million.txt") kB," \
+  "20 Zeilen zu 1 MiB $(spitze "$ARBEIT/lang.txt") kB"

@@ -8,14 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
-  clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream
+  clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
+  python3-icalendar khal bash-completion
+# Debian's Python, which has the Python packages installed here (another
+# python3 may come first on PATH).
+python=-DPython3_EXECUTABLE=/usr/bin/python3
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
@@ -26,15 +30,15 @@ tests/paket_test.sh build/test/jebeem-datum_*.deb
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
 web_umgebung
-# Debian's Python, which has the python3-selenium just installed.
 emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPython3_EXECUTABLE=/usr/bin/python3
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
 cmake --build build/webtest -j "$jobs"
 ctest --test-dir build/webtest --output-on-failure
 
 echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  "$python"
 cmake --build build/sanitizer -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -45,7 +49,8 @@ if [ "$sekunden" -gt 0 ]; then
   echo "== Fuzzing, je ${sekunden} s"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJEBEEM_FUZZ=ON \
-    -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DJEBEEM_SANITIZE=address,undefined -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    "$python"
   cmake --build build/fuzz -j "$jobs" \
     --target gregorianisch_fuzzer jebeem_fuzzer datum_fuzzer
   for ziel in gregorianisch jebeem datum; do

@@ -18,6 +18,7 @@ for datei in usr/bin/jebeem usr/bin/jebeem-datum \
     usr/share/applications/jebeem-datum.desktop "$metainfo" \
     usr/share/man/man1/jebeem.1.gz usr/share/man/man1/jebeem-datum.1.gz \
     usr/share/doc/jebeem-datum/copyright usr/share/doc/jebeem-datum/changelog.gz \
+    usr/share/bash-completion/completions/jebeem \
     usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/jebeem-datum.png; do
   pruefe test -f "$wurzel/$datei"
 done

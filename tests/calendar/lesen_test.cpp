@@ -25,6 +25,9 @@ TEST(LiesGregorianisch, GoodInput) {
       {"30.4.2272", 135992},
       {"01.1.2000", 36526},
       {"1.01.2000", 36526},
+      // ISO with one-digit month and day, too.
+      {"2270-12-7", 135482},
+      {"2000-1-1", 36526},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -44,8 +47,10 @@ TEST(LiesGregorianisch, BadInput) {
        "'0000-12-31' liegt außerhalb von 01.01.0001 bis 31.12.9999."},
       {"17.12.22700",
        "'17.12.22700' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
-      {"2270-12-7",
-       "'2270-12-7' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"2270-012-07",
+       "'2270-012-07' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"270-12-07",
+       "'270-12-07' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"1.1.00",
        "'1.1.00' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"001.1.2000",
@@ -63,7 +68,8 @@ TEST(LiesGregorianisch, BadInput) {
        "'2270-1a-17' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"", "'' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"17.12.2270\x1b",
-       "'17.12.2270?' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+       "'17.12.2270\\x1B' ist kein Datum der Form JJJJ-MM-TT oder "
+       "TT.MM.JJJJ."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -91,6 +97,9 @@ TEST(LiesJebeem, GoodInput) {
       {"extra blanks", "  4.  Thalar'auethn\t1001  ", {4, 8, 4, 1001}},
       {"typographic apostrophe U+2019",
        "6. Vriha\u2019vriha 524",
+       {6, 3, 3, 524}},
+      {"acute accent U+00B4, as German keyboards give it",
+       "6. Vriha\u00b4vriha 524",
        {6, 3, 3, 524}},
       {"modifier apostrophe U+02BC",
        "6. Vriha\u02bcvriha 524 nach der stummen Zeit",
@@ -152,6 +161,35 @@ TEST(LiesJebeem, Messages) {
     EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text); }), f.meldung);
   }
   EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").jahr, INT32_MIN);
+}
+
+// Quoted input in messages: short, and nothing unprintable passes raw.
+TEST(Zitiert, Table) {
+  struct Fall {
+    const char* regel;
+    std::string text, zitat;
+  } faelle[] = {
+      {"plain", "2272-04-30", "'2272-04-30'"},
+      {"umlauts and typographic quotes kept", "Mär\u2019z", "'Mär\u2019z'"},
+      {"control characters", "a\tb\x1b[0m", "'a\\x09b\\x1B[0m'"},
+      {"C1 control as UTF-8", "a\xc2\x85", "'a\\xC2\\x85'"},
+      {"lone continuation byte", "a\x80", "'a\\x80'"},
+      {"cut-off character", "a\xe2\x80", "'a\\xE2\\x80'"},
+      {"overlong slash", "\xc0\xaf", "'\\xC0\\xAF'"},
+      {"surrogate", "\xed\xa0\x80", "'\\xED\\xA0\\x80'"},
+      {"cut after 40 characters", std::string(41, 'x'),
+       "'" + std::string(40, 'x') + "…'"},
+      {"40 characters whole", std::string(40, 'x'),
+       "'" + std::string(40, 'x') + "'"},
+      {"counted in characters, not bytes",
+       std::string(20, 'x') + "ääääääääää"
+                              "äääääääääää",
+       "'" + std::string(20, 'x') + "ääääääääääääääääääää…'"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(zitiert(f.text), f.zitat);
+  }
 }
 
 TEST(LiesTmj, TheGermanFormOnly) {

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -46,6 +48,9 @@ void umgebung_setzen(const Umgebung& umgebung) {
 // In a child process: sets `umgebung` and becomes jebeem with `argumente`.
 [[noreturn]] void jebeem_werden(const std::vector<std::string>& argumente,
                                 const Umgebung& umgebung) {
+  // What the test's own environment may hold is no part of the test.
+  unsetenv("NO_COLOR");
+  unsetenv("TERM");
   umgebung_setzen(umgebung);
   std::vector<std::string> kopie = argumente;
   std::string programm = JEBEEM_PROGRAMM;
@@ -56,11 +61,19 @@ void umgebung_setzen(const Umgebung& umgebung) {
   _exit(127);
 }
 
+// Other places for standard input and output than the test's files.
+struct Umleitung {
+  const char* ein = nullptr;  // a path to read instead of `eingabe`
+  bool ein_geschlossen = false;
+  const char* aus = nullptr;  // a path to write instead
+};
+
 // Runs jebeem with `argumente` and `eingabe` on standard input (a file),
 // standard output and error going to files.
 Lauf starte(const std::vector<std::string>& argumente,
             const std::string& eingabe = "",
-            const Umgebung& umgebung = heute_2272_04_30) {
+            const Umgebung& umgebung = heute_2272_04_30,
+            const Umleitung& umleitung = {}) {
   char muster[] = "/tmp/jebeem_cli_XXXXXX";
   const std::string ordner = mkdtemp(muster);
   const std::string ein = ordner + "/ein", aus = ordner + "/aus",
@@ -69,11 +82,12 @@ Lauf starte(const std::vector<std::string>& argumente,
 
   const pid_t kind = fork();
   if (kind == 0) {
-    if (!freopen(ein.c_str(), "r", stdin) ||
-        !freopen(aus.c_str(), "w", stdout) ||
+    if (!freopen(umleitung.ein ? umleitung.ein : ein.c_str(), "r", stdin) ||
+        !freopen(umleitung.aus ? umleitung.aus : aus.c_str(), "w", stdout) ||
         !freopen(fehler.c_str(), "w", stderr)) {
       _exit(127);
     }
+    if (umleitung.ein_geschlossen) close(STDIN_FILENO);
     jebeem_werden(argumente, umgebung);
   }
   int status = 0;
@@ -118,9 +132,9 @@ TEST(Cli, BadInputAmongGoodLines) {
             "4. Noctro'thalar 2405 nach der stummen Zeit\n"
             "\n");
   EXPECT_EQ(l.fehler,
-            "jebeem: '2023-02-30' ist kein gültiges Datum.\n"
-            "jebeem: 'quatsch' ist kein Datum der Form JJJJ-MM-TT oder "
-            "TT.MM.JJJJ.\n");
+            "jebeem: Zeile 2: '2023-02-30' ist kein gültiges Datum.\n"
+            "jebeem: Zeile 5: 'quatsch' ist kein Datum der Form JJJJ-MM-TT "
+            "oder TT.MM.JJJJ.\n");
   EXPECT_EQ(l.status, 1);
 }
 
@@ -133,12 +147,12 @@ TEST(Cli, ReverseFromStandardInput) {
                         "15. Noctro'noctro 523");
   EXPECT_EQ(l.aus, "2272-04-30\n\n\n\n2270-12-16\n");
   EXPECT_EQ(l.fehler,
-            "jebeem: '5. Noctro'thalar 2405' ergibt einen Tag außerhalb von "
-            "01.01.0001 bis 31.12.9999.\n"
-            "jebeem: '1. Nargo'nargo -30 nach der stummen Zeit' ergibt einen "
-            "Tag außerhalb von 01.01.0001 bis 31.12.9999.\n"
-            "jebeem: '16. Nargo'nargo 524' nennt einen Tag außerhalb von 1 "
-            "bis 15.\n");
+            "jebeem: Zeile 2: '5. Noctro'thalar 2405' ergibt einen Tag "
+            "außerhalb von 01.01.0001 bis 31.12.9999.\n"
+            "jebeem: Zeile 3: '1. Nargo'nargo -30 nach der stummen Zeit' "
+            "ergibt einen Tag außerhalb von 01.01.0001 bis 31.12.9999.\n"
+            "jebeem: Zeile 4: '16. Nargo'nargo 524' nennt einen Tag außerhalb "
+            "von 1 bis 15.\n");
   EXPECT_EQ(l.status, 1);
 }
 
@@ -152,7 +166,11 @@ TEST(Cli, OptionsAndUsageErrors) {
 
   l = starte({"--help"});
   EXPECT_EQ(l.status, 0);
-  EXPECT_NE(l.aus.find("Aufruf: jebeem"), std::string::npos);
+  for (const char* steht_da :
+       {"Aufruf: jebeem", "--ics JAHR", "JEBEEM_HEUTE", "3 Ein- oder",
+        "nach der Stummen Zeit", "2000-1-1"}) {
+    EXPECT_NE(l.aus.find(steht_da), std::string::npos) << steht_da;
+  }
 
   l = starte({"--version"});
   EXPECT_EQ(l.status, 0);
@@ -277,8 +295,8 @@ TEST(Cli, DashReadsTypedLinesOneByOne) {
   // Each answer comes before the next line is typed.
   EXPECT_EQ(im_terminal({"-"}, {"2272-04-30", "quatsch", "17.12.2270"}),
             "2272-04-30\n6. Vriha'vriha 524 nach der stummen Zeit\n"
-            "quatsch\n\njebeem: 'quatsch' ist kein Datum der Form JJJJ-MM-TT "
-            "oder TT.MM.JJJJ.\n"
+            "quatsch\n\njebeem: Zeile 2: 'quatsch' ist kein Datum der Form "
+            "JJJJ-MM-TT oder TT.MM.JJJJ.\n"
             "17.12.2270\n1. Nargo'nargo 524 nach der Stummen Zeit\n");
 }
 
@@ -382,9 +400,12 @@ TEST(Cli, MonthSheetMarkerOnATerminal) {
   EXPECT_NE(starte({"-m"}).aus.find(markiert + "\n"), std::string::npos);
   EXPECT_EQ(starte({"-m"}).aus.find('\x1b'), std::string::npos);
   // On a terminal: the line in reverse video, unless NO_COLOR is set.
-  EXPECT_NE(im_terminal({"-m"}).find("\x1b[7m" + markiert + "\x1b[0m\n"),
+  Umgebung terminal = heute_2272_04_30;
+  terminal.emplace_back("TERM", "xterm");
+  EXPECT_NE(im_terminal({"-m"}, {}, terminal)
+                .find("\x1b[7m" + markiert + "\x1b[0m\n"),
             std::string::npos);
-  Umgebung ohne_farbe = heute_2272_04_30;
+  Umgebung ohne_farbe = terminal;
   ohne_farbe.emplace_back("NO_COLOR", "1");
   const std::string schlicht = im_terminal({"-m"}, {}, ohne_farbe);
   EXPECT_EQ(schlicht.find('\x1b'), std::string::npos);
@@ -420,4 +441,280 @@ TEST(Cli, SharedWalkMatchesEachDayAlone) {
   const Lauf l = starte({}, eingabe);
   EXPECT_EQ(l.aus, erwartet);
   EXPECT_EQ(l.status, 1);
+}
+
+namespace {
+
+// jebeem reading from a pipe that the test writes to, as a script or a
+// coproc would use it.
+class AmRohr {
+ public:
+  AmRohr() {
+    int ein[2], aus[2];
+    if (pipe(ein) != 0 || pipe(aus) != 0) std::abort();
+    kind = fork();
+    if (kind == 0) {
+      dup2(ein[0], STDIN_FILENO);
+      dup2(aus[1], STDOUT_FILENO);
+      for (const int fd : {ein[0], ein[1], aus[0], aus[1]}) close(fd);
+      jebeem_werden({}, heute_2272_04_30);
+    }
+    close(ein[0]);
+    close(aus[1]);
+    schreibende = ein[1];
+    leseende = aus[0];
+  }
+  ~AmRohr() {
+    if (schreibende >= 0) close(schreibende);
+    close(leseende);
+    waitpid(kind, nullptr, 0);
+  }
+
+  void schreiben(const std::string& text) {
+    ASSERT_EQ(write(schreibende, text.data(), text.size()),
+              static_cast<ssize_t>(text.size()));
+  }
+
+  // What comes back up to the next line end, or "" after 5 s of silence.
+  std::string antwort() {
+    std::string zeile;
+    for (;;) {
+      pollfd p{leseende, POLLIN, 0};
+      if (poll(&p, 1, 5000) <= 0) return "(keine Antwort)";
+      char c = 0;
+      if (read(leseende, &c, 1) != 1) return "(Ende)";
+      if (c == '\n') return zeile;
+      zeile += c;
+    }
+  }
+
+  int beenden() {
+    close(schreibende);
+    schreibende = -1;
+    int status = 0;
+    waitpid(kind, &status, 0);
+    kind = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t kind = -1;
+  int schreibende = -1, leseende = -1;
+};
+
+}  // namespace
+
+// Each line written into the pipe is answered before the next is written,
+// also one cut in two writes.
+TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
+  AmRohr rohr;
+  rohr.schreiben("2272-04-30\n");
+  EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+  rohr.schreiben("2272-05");
+  rohr.schreiben("-01\n");
+  EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
+  rohr.schreiben("17.12.2270");  // no line end: answered at the end
+  EXPECT_EQ(rohr.beenden(), 0);
+}
+
+TEST(Cli, MessagesNameTheLine) {
+  std::string eingabe;
+  for (int i = 1; i < 70000; ++i) eingabe += "2272-04-30\n";
+  eingabe += "BAD1\n2272-04-30\nBAD1\n";
+  const Lauf l = starte({}, eingabe);
+  EXPECT_EQ(l.fehler,
+            "jebeem: Zeile 70000: 'BAD1' ist kein Datum der Form JJJJ-MM-TT "
+            "oder TT.MM.JJJJ.\n"
+            "jebeem: Zeile 70002: 'BAD1' ist kein Datum der Form JJJJ-MM-TT "
+            "oder TT.MM.JJJJ.\n");
+  EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 70002);
+  EXPECT_EQ(l.status, 1);
+}
+
+// Nothing of a bad input reaches the terminal raw, and a long one is cut.
+TEST(Cli, MessagesStayShortAndPrintable) {
+  struct Fall {
+    const char* regel;
+    std::string eingabe, meldung;
+  } faelle[] = {
+      {"control and C1 bytes escaped", "BAD\x1b[31m\xc2\x85\n",
+       "jebeem: Zeile 1: 'BAD\\x1B[31m\\xC2\\x85' ist kein Datum der Form "
+       "JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"broken UTF-8 escaped, umlauts kept", "ä\xe2\x80\n",
+       "jebeem: Zeile 1: 'ä\\xE2\\x80' ist kein Datum der Form JJJJ-MM-TT "
+       "oder TT.MM.JJJJ.\n"},
+      {"long line cut", std::string(50, 'x') + "\n",
+       "jebeem: Zeile 1: '" + std::string(40, 'x') +
+           "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"a megabyte line", std::string(1 << 20, 'y') + "\n2272-04-30\n",
+       "jebeem: Zeile 1: '" + std::string(40, 'y') +
+           "…' ist zu lang für ein Datum.\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte({}, f.eingabe);
+    EXPECT_EQ(l.fehler, f.meldung);
+    EXPECT_EQ(l.status, 1);
+  }
+  EXPECT_EQ(starte({}, std::string(1 << 20, 'y') + "\n2272-04-30\n").aus,
+            "\n6. Vriha'vriha 524 nach der stummen Zeit\n");
+}
+
+TEST(Cli, InputForms) {
+  struct Fall {
+    const char* regel;
+    std::vector<std::string> argumente;
+    std::string eingabe, aus;
+  } faelle[] = {
+      {"byte-order mark skipped",
+       {},
+       "\xef\xbb\xbf"
+       "2272-04-30\r\n",
+       "6. Vriha'vriha 524 nach der stummen Zeit\n"},
+      {"only a byte-order mark", {}, "\xef\xbb\xbf", ""},
+      {"ISO with one-digit month and day",
+       {"2272-4-30", "2000-1-1"},
+       "",
+       "6. Vriha'vriha 524 nach der stummen Zeit\n"
+       "5. Nargo'menkha 458 nach der stummen Zeit\n"},
+      {"acute accent as apostrophe",
+       {"-r", "6. Vriha\u00b4vriha 524"},
+       "",
+       "2272-04-30\n"},
+      {"empty line keeps its place",
+       {},
+       "2272-04-30\n\n2272-04-30\n",
+       "6. Vriha'vriha 524 nach der stummen Zeit\n\n"
+       "6. Vriha'vriha 524 nach der stummen Zeit\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte(f.argumente, f.eingabe);
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(l.status, 0);
+  }
+  // An empty argument, as an unset shell variable gives, is an error.
+  const Lauf l = starte({"2272-04-30", ""});
+  EXPECT_EQ(l.aus, "6. Vriha'vriha 524 nach der stummen Zeit\n\n");
+  EXPECT_EQ(l.fehler, "jebeem: Ein Argument ist leer.\n");
+  EXPECT_EQ(l.status, 1);
+}
+
+// Every exit status with a cause of its own.
+TEST(Cli, ExitStatusAndItsCause) {
+  struct Fall {
+    const char* regel;
+    std::vector<std::string> argumente;
+    Umleitung umleitung;
+    int status;
+    const char* meldung;  // the start of the message
+  } faelle[] = {
+      {"all converted", {"2272-04-30"}, {}, 0, ""},
+      {"bad input", {"quatsch"}, {}, 1, "jebeem: 'quatsch'"},
+      {"-m -r beyond the range",
+       {"-m", "-r", "5. Nargo'nargo 999999999"},
+       {},
+       1,
+       "jebeem: '5. Nargo'nargo 999999999' ergibt einen Tag außerhalb"},
+      {"unknown option", {"--hilfe"}, {}, 2, "jebeem: Die Option"},
+      {"full disk",
+       {"2272-04-30"},
+       {nullptr, false, "/dev/full"},
+       3,
+       "jebeem: Die Ausgabe ließ sich nicht schreiben: Auf dem Gerät ist "
+       "kein Platz mehr."},
+      {"help to a full disk",
+       {"--help"},
+       {nullptr, false, "/dev/full"},
+       3,
+       "jebeem: Die Ausgabe ließ sich nicht schreiben"},
+      {"version to a full disk",
+       {"-V"},
+       {nullptr, false, "/dev/full"},
+       3,
+       "jebeem: Die Ausgabe ließ sich nicht schreiben"},
+      {"a directory as input",
+       {},
+       {"/", false, nullptr},
+       3,
+       "jebeem: Die Eingabe ließ sich nicht lesen: Sie ist ein Verzeichnis."},
+      {"closed input",
+       {},
+       {nullptr, true, nullptr},
+       3,
+       "jebeem: Die Eingabe ließ sich nicht lesen: Sie ist geschlossen."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte(f.argumente, "", heute_2272_04_30, f.umleitung);
+    EXPECT_EQ(l.status, f.status);
+    EXPECT_EQ(l.fehler.substr(0, std::string_view(f.meldung).size()),
+              f.meldung);
+  }
+}
+
+// JEBEEM_HEUTE counts only where a day needs today; empty is unset.
+TEST(Cli, TodayFromTheEnvironment) {
+  struct Fall {
+    const char* regel;
+    std::string wert;
+    std::vector<std::string> argumente;
+    int status;
+    std::string fehler;
+  } faelle[] = {
+      {"bad but unused", "quatsch", {"2272-04-30"}, 0, ""},
+      {"bad but unused, reverse",
+       "quatsch",
+       {"-r", "6. Vriha'vriha 524"},
+       0,
+       ""},
+      {"bad and needed",
+       "quatsch",
+       {"heute"},
+       1,
+       "jebeem: JEBEEM_HEUTE='quatsch' ist kein Tag der Form JJJJ-MM-TT.\n"},
+      {"bad and needed by -m",
+       "2272-13-01",
+       {"-m"},
+       1,
+       "jebeem: JEBEEM_HEUTE='2272-13-01' ist kein Tag der Form "
+       "JJJJ-MM-TT.\n"},
+      {"empty is unset: the clock", "", {"heute"}, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte(f.argumente, "", {{"JEBEEM_HEUTE", f.wert}});
+    EXPECT_EQ(l.status, f.status);
+    EXPECT_EQ(l.fehler, f.fehler);
+  }
+  // Empty: the same day as the clock's own date.
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&jetzt, &t);
+  char iso[16];
+  std::strftime(iso, sizeof iso, "%Y-%m-%d", &t);
+  EXPECT_EQ(starte({"heute"}, "", {{"JEBEEM_HEUTE", ""}}).aus,
+            starte({iso}).aus);
+}
+
+// Beyond MonthSheetMarkerOnATerminal: the conventions' corner cases.
+TEST(Cli, HighlightFollowsTheConventions) {
+  struct Fall {
+    const char* regel;
+    Umgebung umgebung;
+    bool farbig;
+  } faelle[] = {
+      {"NO_COLOR set but empty", {{"TERM", "xterm"}, {"NO_COLOR", ""}}, true},
+      {"TERM=dumb", {{"TERM", "dumb"}}, false},
+      {"no TERM", {}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    Umgebung u = heute_2272_04_30;
+    u.insert(u.end(), f.umgebung.begin(), f.umgebung.end());
+    const std::string gezeigt = im_terminal({"-m"}, {}, u);
+    EXPECT_EQ(gezeigt.find("\x1b[7m") != std::string::npos, f.farbig);
+    EXPECT_NE(gezeigt.find(">  6.  30.04.2272  Dienstag"), std::string::npos);
+  }
 }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// A J'ebeem year as an iCalendar file (RFC 5545), for any calendar app.
+//
+//   const Kalenderdatei k = kalenderdatei(524, "20261215T090000Z", "1.0.0");
+//   // k.text: "BEGIN:VCALENDAR\r\n...", 1,500 all-day events
+//
+// Each day of the year is one all-day event whose SUMMARY is its J'ebeem
+// date as jebeem prints it; DTSTART and DTEND are dates (DTEND left off for
+// 31.12.9999, whose next day no date can name; an all-day event without
+// one lasts that day). The UID is made from the Gregorian day alone, so
+// that a calendar app importing the file again updates its events instead
+// of doubling them. Lines end in CRLF and are folded at 75 octets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace jebeem {
+
+struct Kalenderdatei {
+  std::string text;         // the file; empty when no day lies in range
+  std::size_t tage = 0;     // the events in it
+  std::size_t fehlend = 0;  // days outside 01.01.0001..31.12.9999, left out
+};
+
+// The year `jahr`; `zeitstempel` is the DTSTAMP of every event (UTC,
+// "JJJJMMTTTHHMMSSZ"), `version` the program's version for PRODID.
+Kalenderdatei kalenderdatei(std::int32_t jahr, std::string_view zeitstempel,
+                            std::string_view version);
+
+}  // namespace jebeem

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "strom.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace jebeem {
+
+namespace {
+
+// What one read takes at most. The lines of a block share one walk, so a
+// file goes through in few walks; memory stays bounded, and a block this
+// size stays in the processor's cache (measured: 64 KiB and 256 KiB are
+// both slower on a file of a million days).
+constexpr std::size_t block = 1 << 17;
+
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string grund(int nummer) {
+  switch (nummer) {
+    case EBADF:
+      return "Sie ist geschlossen";
+    case EISDIR:
+      return "Sie ist ein Verzeichnis";
+    case ENOSPC:
+      return "Auf dem Gerät ist kein Platz mehr";
+    case EPIPE:
+      return "Der Empfänger hat die Verbindung geschlossen";
+    case EIO:
+      return "Ein Ein- oder Ausgabefehler ist aufgetreten";
+    case EACCES:
+    case EPERM:
+      return "Der Zugriff ist nicht erlaubt";
+    case EDQUOT:
+      return "Das Speicherkontingent ist erschöpft";
+    case EFBIG:
+      return "Die Datei ist zu groß";
+    default:
+      return std::string("Systemfehler ") + std::to_string(nummer) + " (" +
+             std::strerror(nummer) + ")";
+  }
+}
+
+Zeilenleser::Zeilenleser(int fd_, std::size_t laengste_)
+    : fd(fd_), laengste(laengste_) {}
+
+void Zeilenleser::zerlegen(std::string_view text,
+                           std::vector<std::string>& zeilen) {
+  for (;;) {
+    const std::size_t ende = text.find('\n');
+    const std::string_view stueck = text.substr(0, ende);
+    if (angefangen.size() <= laengste) {
+      angefangen.append(stueck.substr(0, laengste + 1 - angefangen.size()));
+    }
+    if (ende == std::string_view::npos) return;
+    zeilen.push_back(std::move(angefangen));
+    angefangen.clear();
+    text.remove_prefix(ende + 1);
+  }
+}
+
+bool Zeilenleser::lesen(std::vector<std::string>& zeilen) {
+  zeilen.clear();
+  std::string puffer(block, '\0');
+  while (zeilen.empty() && !zu_ende) {
+    const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EinAusgabeFehler(
+          "Die Eingabe ließ sich nicht lesen: " + grund(errno) + ".");
+    }
+    const std::string_view gelesen(puffer.data(), static_cast<std::size_t>(n));
+    zu_ende = n == 0;
+    if (am_anfang) {
+      // The mark may come in pieces: wait until it is whole or cannot be.
+      anfang += gelesen;
+      if (!zu_ende && anfang.size() < bom.size() && bom.starts_with(anfang)) {
+        continue;
+      }
+      am_anfang = false;
+      std::string_view text = anfang;
+      if (text.starts_with(bom)) text.remove_prefix(bom.size());
+      zerlegen(text, zeilen);
+      anfang = std::string();
+    } else {
+      zerlegen(gelesen, zeilen);
+    }
+  }
+  if (zu_ende && !angefangen.empty()) {
+    zeilen.push_back(std::move(angefangen));
+    angefangen.clear();
+  }
+  return !zeilen.empty();
+}
+
+void schreiben(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EinAusgabeFehler(
+          "Die Ausgabe ließ sich nicht schreiben: " + grund(errno) + ".");
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace jebeem
