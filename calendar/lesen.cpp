@@ -141,7 +141,14 @@ std::size_t druckbares_zeichen(std::string_view text) noexcept {
       (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff || c < 0xa0) {
     return 0;
   }
-  return laenge;
+  // Characters that print as nothing or as a blank, or that turn the
+  // direction of the text: in a quote they would hide what is wrong.
+  const bool unsichtbar =
+      c == 0xa0 || c == 0xad || c == 0x34f || c == 0x61c || c == 0x115f ||
+      c == 0x1160 || c == 0x180e || (c >= 0x2000 && c <= 0x200f) ||
+      (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f) ||
+      c == 0x3000 || c == 0x3164 || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb);
+  return unsichtbar ? 0 : laenge;
 }
 
 std::optional<TDate> serial_von(const Tag& t, std::string_view text,

@@ -68,9 +68,11 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 std::string_view ohne_leerraum(std::string_view text) noexcept;
 
 // `text` in single quotes, for messages: at most `laenge` characters of
-// it, then "…"; every byte that is not part of a printable UTF-8
-// character (control characters, C1 controls, broken sequences) written
-// as \xNN, so that nothing from the input reaches a terminal raw.
+// it, then "…"; every byte that is not part of a visible UTF-8 character
+// (control characters, C1 controls, broken sequences, and characters that
+// show as nothing or a blank or turn the text's direction, such as the
+// byte-order mark, U+00A0 or U+202E) written as \xNN, so that nothing
+// from the input reaches a terminal raw and nothing hides.
 inline constexpr std::size_t zitatlaenge = 40;
 std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);
 

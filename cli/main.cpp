@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -58,16 +59,16 @@ constexpr std::string_view hilfe =
     "Terminal\n"
     "                     (Ende mit Strg+D)\n"
     "\n"
-    "Ohne DATUM zeigt jebeem im Terminal das heutige J'ebeem-Datum. Ist die\n"
-    "Standardeingabe eine Datei oder Pipe (oder steht - allein), liest jebeem\n"
+    "Ohne DATUM zeigt jebeem das heutige J'ebeem-Datum, wenn die\n"
+    "Standardeingabe keine Zeilen hat (ein Terminal, /dev/null). Ist sie eine\n"
+    "Datei oder Pipe (oder steht - allein), liest jebeem\n"
     "eine Eingabe je Zeile und beantwortet jede, sobald sie da ist; für eine\n"
     "Eingabe, die sich nicht umrechnen lässt, bleibt die Ausgabezeile leer\n"
     "und eine Meldung mit der Zeilennummer geht auf die "
     "Standardfehlerausgabe.\n"
     "\n"
     "Umgebung:\n"
-    "  JEBEEM_HEUTE  ein Tag (JJJJ-MM-TT), den heute, gestern und morgen "
-    "statt\n"
+    "  JEBEEM_HEUTE  ein Tag wie DATUM, den heute, gestern und morgen statt\n"
     "                des heutigen meinen; leer oder ungesetzt: die Uhr\n"
     "  NO_COLOR      nicht leer: keine Hervorhebung\n"
     "\n"
@@ -102,9 +103,8 @@ jebeem::TDate heute_ermitteln() {
   if (gesetzt && *gesetzt) {
     try {
       return jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
-    } catch (const jebeem::Fehler&) {
-      throw jebeem::Fehler("JEBEEM_HEUTE=" + jebeem::zitiert(gesetzt) +
-                           " ist kein Tag der Form JJJJ-MM-TT.");
+    } catch (const jebeem::Fehler& f) {
+      throw jebeem::Fehler("JEBEEM_HEUTE: " + std::string(f.what()));
     }
   }
   const std::time_t jetzt = std::time(nullptr);
@@ -170,13 +170,20 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
   std::string aus, fehler;
   const bool gut =
       jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler);
-  jebeem::schreiben(STDOUT_FILENO, aus);
-  if (!fehler.empty()) {
+  const auto meldungen = [&] {
+    if (fehler.empty()) return;
     try {
       jebeem::schreiben(STDERR_FILENO, fehler);
     } catch (const jebeem::EinAusgabeFehler&) {
     }
+  };
+  try {
+    jebeem::schreiben(STDOUT_FILENO, aus);
+  } catch (const jebeem::EinAusgabeFehler&) {
+    meldungen();  // what was wrong with the input, before the write error
+    throw;
   }
+  meldungen();
   return gut;
 }
 
@@ -203,11 +210,16 @@ bool standardeingabe(jebeem::Richtung richtung) {
 Rueckgabe kalender_schreiben(std::string_view text) {
   const std::optional<std::int64_t> jahr =
       jebeem::ganzzahl(jebeem::ohne_leerraum(text));
-  if (!jahr || *jahr < INT32_MIN || *jahr > INT32_MAX) {
+  if (!jahr) {
     return nutzungsfehler(
         "--ics braucht ein J'ebeem-Jahr als ganze Zahl, "
         "nicht " +
         jebeem::zitiert(text) + ".");
+  }
+  if (*jahr < INT32_MIN || *jahr > INT32_MAX) {
+    melden("Alle Tage des J'ebeem-Jahres " + jebeem::zitiert(text) +
+           " liegen außerhalb von " + jebeem::bereichstext() + ".");
+    return eingabefehler;
   }
   // DTSTAMP: now, in UTC; the Unix epoch where the clock says nothing.
   char stempel[32] = "19700101T000000Z";
@@ -232,15 +244,29 @@ Rueckgabe kalender_schreiben(std::string_view text) {
   return alles_gut;
 }
 
+// Whether standard input holds lines to read: a file or pipe (or socket);
+// also a directory or a closed descriptor, whose read then reports the
+// fault. A terminal or a device such as /dev/null (cron, ssh -n) holds
+// none.
+bool eingabe_hat_zeilen() {
+  struct stat st {};
+  if (fstat(STDIN_FILENO, &st) != 0) return true;
+  return S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
+         S_ISDIR(st.st_mode);
+}
+
 Rueckgabe ausfuehren(int argc, char** argv) {
   auto richtung = jebeem::Richtung::vorwaerts;
   bool monat = false;
   std::optional<std::string_view> ics;
   std::vector<std::string_view> eingaben;
   bool optionen_zu_ende = false;
+  bool strich = false;  // "-": standard input, also at a terminal
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (optionen_zu_ende || a.size() < 2 || a[0] != '-') {
+    if (a == "-" && !optionen_zu_ende) {
+      strich = true;
+    } else if (optionen_zu_ende || a.size() < 2 || a[0] != '-') {
       eingaben.push_back(a);
     } else if (a == "--") {
       optionen_zu_ende = true;
@@ -268,6 +294,10 @@ Rueckgabe ausfuehren(int argc, char** argv) {
     }
   }
 
+  if (strich && (ics || monat || !eingaben.empty())) {
+    return nutzungsfehler(
+        "- steht allein: es liest die Eingaben von der Standardeingabe.");
+  }
   if (ics) {
     if (monat || richtung == jebeem::Richtung::rueckwaerts ||
         !eingaben.empty()) {
@@ -275,8 +305,6 @@ Rueckgabe ausfuehren(int argc, char** argv) {
     }
     return kalender_schreiben(*ics);
   }
-  const bool strich =
-      eingaben.size() == 1 && eingaben[0] == "-" && !optionen_zu_ende;
   if (monat) {
     if (eingaben.size() > 1) {
       return nutzungsfehler("-m zeigt den Monat eines einzigen Tages.");
@@ -288,13 +316,15 @@ Rueckgabe ausfuehren(int argc, char** argv) {
                               richtung);
   }
   bool gut = true;
-  if (!eingaben.empty() && !strich) {
+  if (!eingaben.empty()) {
     gut = umrechnen_und_schreiben(eingaben, richtung, heute_bei_bedarf(), {});
-  } else if (strich || !isatty(STDIN_FILENO) ||
-             richtung == jebeem::Richtung::rueckwaerts) {
+  } else if (strich || eingabe_hat_zeilen()) {
     gut = standardeingabe(richtung);
+  } else if (richtung == jebeem::Richtung::rueckwaerts) {
+    return nutzungsfehler(
+        "-r braucht ein J'ebeem-Datum; - liest sie von der Standardeingabe.");
   } else {
-    // Alone at a terminal: today, as `date` shows it.
+    // Alone, with no lines to read: today, as `date` shows it.
     const std::string_view heute[] = {"heute"};
     gut = umrechnen_und_schreiben(heute, richtung, heute_bei_bedarf(), {});
   }

@@ -23,7 +23,7 @@ constexpr std::string_view bom = "\xEF\xBB\xBF";
 std::string grund(int nummer) {
   switch (nummer) {
     case EBADF:
-      return "Sie ist geschlossen";
+      return "Sie ist geschlossen oder nicht dafür geöffnet";
     case EISDIR:
       return "Sie ist ein Verzeichnis";
     case ENOSPC:

@@ -177,6 +177,15 @@ TEST(Zitiert, Table) {
       {"cut-off character", "a\xe2\x80", "'a\\xE2\\x80'"},
       {"overlong slash", "\xc0\xaf", "'\\xC0\\xAF'"},
       {"surrogate", "\xed\xa0\x80", "'\\xED\\xA0\\x80'"},
+      {"byte-order mark inside",
+       "\xef\xbb\xbf"
+       "1",
+       "'\\xEF\\xBB\\xBF1'"},
+      {"no-break space", "1\xc2\xa0", "'1\\xC2\\xA0'"},
+      {"right-to-left override",
+       "a\xe2\x80\xae"
+       "b",
+       "'a\\xE2\\x80\\xAEb'"},
       {"cut after 40 characters", std::string(41, 'x'),
        "'" + std::string(40, 'x') + "…'"},
       {"40 characters whole", std::string(40, 'x'),

@@ -643,7 +643,29 @@ TEST(Cli, ExitStatusAndItsCause) {
        {},
        {nullptr, true, nullptr},
        3,
-       "jebeem: Die Eingabe ließ sich nicht lesen: Sie ist geschlossen."},
+       "jebeem: Die Eingabe ließ sich nicht lesen: Sie ist geschlossen oder "
+       "nicht dafür geöffnet."},
+      {"no lines in /dev/null: today",
+       {},
+       {"/dev/null", false, nullptr},
+       0,
+       ""},
+      {"-r and nothing to read",
+       {"-r"},
+       {"/dev/null", false, nullptr},
+       2,
+       "jebeem: -r braucht ein J'ebeem-Datum"},
+      {"- beside other inputs",
+       {"2272-04-30", "-"},
+       {},
+       2,
+       "jebeem: - steht allein"},
+      {"bad input to a full disk: both said",
+       {"quatsch"},
+       {nullptr, false, "/dev/full"},
+       3,
+       "jebeem: 'quatsch' ist kein Datum der Form JJJJ-MM-TT oder "
+       "TT.MM.JJJJ.\njebeem: Die Ausgabe ließ sich nicht schreiben"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -673,13 +695,13 @@ TEST(Cli, TodayFromTheEnvironment) {
        "quatsch",
        {"heute"},
        1,
-       "jebeem: JEBEEM_HEUTE='quatsch' ist kein Tag der Form JJJJ-MM-TT.\n"},
+       "jebeem: JEBEEM_HEUTE: 'quatsch' ist kein Datum der Form JJJJ-MM-TT "
+       "oder TT.MM.JJJJ.\n"},
       {"bad and needed by -m",
        "2272-13-01",
        {"-m"},
        1,
-       "jebeem: JEBEEM_HEUTE='2272-13-01' ist kein Tag der Form "
-       "JJJJ-MM-TT.\n"},
+       "jebeem: JEBEEM_HEUTE: '2272-13-01' ist kein gültiges Datum.\n"},
       {"empty is unset: the clock", "", {"heute"}, 0, ""},
   };
   for (const Fall& f : faelle) {

@@ -31,6 +31,8 @@ pruefe "--ics" "--i"
 pruefe "" "--ics" ""
 pruefe "" "-r" ""
 pruefe "" "--rueckwaerts" "6." ""
+pruefe "" "--" "--"
+pruefe "heute" "--" "h"
 
 [ "$fehler" -eq 0 ] && echo "Vervollständigung in Ordnung"
 exit "$fehler"
