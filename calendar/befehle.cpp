@@ -2,6 +2,7 @@
 #include "befehle.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace jebeem {
 
@@ -14,6 +15,29 @@ const std::array<std::string, tage_je_monat>& tagesliste() {
   return liste;
 }
 
+namespace {
+
+// `zahl` as a German text writes it, with a true minus sign.
+std::string mit_vorzeichen(std::int32_t zahl) {
+  return zahl < 0 ? "\u2212" + std::to_string(-std::int64_t{zahl})
+                  : std::to_string(zahl);
+}
+
+std::int32_t jahr_lesen(std::string_view text, Jahresbereich jahre) {
+  if (jahre.regel == Jahresregel::zum_bereich) {
+    return static_cast<std::int32_t>(
+        ganzzahl_im_bereich(text, jahre.minimum, jahre.maximum));
+  }
+  const std::optional<std::int64_t> jahr = ganzzahl(ohne_leerraum(text));
+  if (!jahr || *jahr < jahre.minimum || *jahr > jahre.maximum) {
+    throw Fehler("Bitte ein J'ebeem-Jahr von " + mit_vorzeichen(jahre.minimum) +
+                 " bis " + mit_vorzeichen(jahre.maximum) + " eingeben.");
+  }
+  return static_cast<std::int32_t>(*jahr);
+}
+
+}  // namespace
+
 Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
                     Jahresbereich jahre) {
   const TDate e = lies_in_form(tiedatum_text, einstellungen);
@@ -22,6 +46,16 @@ Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
   v.picker = {d.tag - 1, d.monat1, d.monat2,
               std::clamp(d.jahr, jahre.minimum, jahre.maximum)};
   return v;
+}
+
+Vorwaerts vorwaerts(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+                    const Datumsform& einstellungen, Jahresbereich jahre) {
+  char wie_eingegeben[80];
+  std::snprintf(wie_eingegeben, sizeof wie_eingegeben,
+                "Der %02lld.%02lld.%04lld", static_cast<long long>(tag),
+                static_cast<long long>(monat), static_cast<long long>(jahr));
+  return vorwaerts(serial(jahr, monat, tag, wie_eingegeben), einstellungen,
+                   jahre);
 }
 
 Rueckwaerts rueckwaerts(const Pickerstand& stand,
@@ -41,8 +75,7 @@ Rueckwaerts rueckwaerts(const Pickerstand& stand,
   }
   d.tag = static_cast<std::int32_t>(*tag);
   const TDate e = lies_in_form(tiedatum_text, einstellungen);
-  d.jahr = static_cast<std::int32_t>(
-      ganzzahl_im_bereich(stand.jahr, jahre.minimum, jahre.maximum));
+  d.jahr = jahr_lesen(stand.jahr, jahre);
   return {d, nach_gregorianisch(d, e)};
 }
 

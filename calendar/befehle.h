@@ -30,10 +30,16 @@
 
 namespace jebeem {
 
-// The range of a year picker.
+// What a year picker makes of a text that is no whole number in its
+// range: the window's spin edit reads it as the nearest bound (no number
+// at all as the minimum); the page says so and converts nothing.
+enum class Jahresregel { zum_bereich, melden };
+
+// The range of a year picker, and its rule.
 struct Jahresbereich {
   std::int32_t minimum;
   std::int32_t maximum;
+  Jahresregel regel = Jahresregel::zum_bereich;
 };
 
 // The window's year field: 0 up to the last year the serials reach (its
@@ -41,6 +47,9 @@ struct Jahresbereich {
 inline constexpr Jahresbereich fenster_jahre{0, letztes_jahr};
 // Every year the serials reach, so that every day converts there and back.
 inline constexpr Jahresbereich alle_jahre{erstes_jahr, letztes_jahr};
+// The page's year field: every year, and no guesses.
+inline constexpr Jahresbereich seiten_jahre{erstes_jahr, letztes_jahr,
+                                            Jahresregel::melden};
 
 // The Gregorian side of the tie, as the commands read it.
 inline constexpr std::string_view tiedatum_text = "17.12.2270";
@@ -80,15 +89,23 @@ struct Vorwaerts {
 Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
                     Jahresbereich jahre);
 
+// The same for a day given as its numbers, as a date field holds them; a
+// day that does not exist or lies outside the serials is refused with a
+// sentence that names it: "Der 31.04.2272 ist kein gültiges Datum.".
+Vorwaerts vorwaerts(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+                    const Datumsform& einstellungen, Jahresbereich jahre);
+
 struct Rueckwaerts {
   JebeemDatum datum;  // as read from the pickers
   TDate tag;          // its Gregorian day, for the short-date writer
 };
 
 // The reverse command: the date the pickers show as a Gregorian day. A
-// year text that is no whole number reads as the picker's minimum, one
-// outside the range as the nearest bound. Throws Fehler when a name part
-// is not selected or the day lies outside 01.01.0001..31.12.9999.
+// year text that is no whole number in the range is read by the picker's
+// rule: as the nearest bound (no number: the minimum), or refused with
+// "Bitte ein J'ebeem-Jahr von −29 bis 2405 eingeben.". Throws Fehler when
+// a name part is not selected or the day lies outside
+// 01.01.0001..31.12.9999.
 Rueckwaerts rueckwaerts(const Pickerstand& stand,
                         const Datumsform& einstellungen, Jahresbereich jahre);
 

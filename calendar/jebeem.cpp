@@ -73,6 +73,39 @@ void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
   }
 }
 
+std::string monatstitel(const JebeemDatum& d) {
+  std::string text = datumstext(d);
+  // "6. Vriha'vriha 524 nach der stummen Zeit" without day and suffix.
+  text.erase(0, text.find(' ') + 1);
+  text.erase(text.find(" nach der"));
+  return text;
+}
+
+std::array<std::optional<TDate>, tage_je_monat> monatstage(
+    const JebeemDatum& d) {
+  JebeemDatum erster = d;
+  erster.tag = 1;
+  // Exact in a double: |s| < 2^53.
+  const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
+                                    tage_seit_tietag(erster));
+  std::array<std::optional<TDate>, tage_je_monat> tage;
+  for (std::size_t k = 0; k < tage.size(); ++k) {
+    if (im_bereich(s + static_cast<TDate>(k)))
+      tage[k] = s + static_cast<TDate>(k);
+  }
+  return tage;
+}
+
+JebeemDatum anderer_monat(const JebeemDatum& d, int monate) noexcept {
+  const std::int64_t monat =
+      std::int64_t{d.jahr} * 100 + 10 * d.monat1 + d.monat2 + monate;
+  const std::int64_t jahr = monat >= 0 ? monat / 100 : -((99 - monat) / 100);
+  const std::int64_t rest = monat - jahr * 100;
+  return {1, static_cast<std::int32_t>(rest / 10),
+          static_cast<std::int32_t>(rest % 10),
+          static_cast<std::int32_t>(jahr)};
+}
+
 namespace {
 
 // `d` walked `tage` single days on: forward for tage > 0, back for

@@ -32,6 +32,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -153,6 +154,20 @@ void datumstext_anhaengen(std::string& aus, const JebeemDatum& d);
 // day `e` the date text of `d`, or `tietag_text` when s == e.
 void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
                             const JebeemDatum& d);
+
+// The name of the month of `d` with its year, "Vriha'vriha 524".
+// Throws Fehler when a name position lies outside 0..9.
+std::string monatstitel(const JebeemDatum& d);
+
+// The Gregorian day of each of the 15 days of the month of `d`; nothing
+// for a day before 01.01.0001 or after 31.12.9999. Day k of the month is
+// the first day's serial plus k - 1.
+std::array<std::optional<TDate>, tage_je_monat> monatstage(
+    const JebeemDatum& d);
+
+// Day 1 of the month `monate` months after (before, when negative) the
+// month of `d`; the name positions of `d` must be 0..9.
+JebeemDatum anderer_monat(const JebeemDatum& d, int monate) noexcept;
 
 struct Ergebnis {
   JebeemDatum datum;

@@ -99,22 +99,17 @@ std::string monatsblatt(const JebeemDatum& d, bool hervorheben) {
   static constexpr const char* wochentage[] = {
       "Sonntag",    "Montag",  "Dienstag", "Mittwoch",
       "Donnerstag", "Freitag", "Samstag"};
-  std::string blatt =
-      std::string(monatsnamen[static_cast<std::size_t>(d.monat1)]) + '\'' +
-      kleingeschrieben(d.monat2) + ' ' + std::to_string(d.jahr) + '\n';
+  std::string blatt = monatstitel(d) + '\n';
+  const auto tage = monatstage(d);
   for (std::int32_t t = 1; t <= tage_je_monat; ++t) {
-    JebeemDatum tag = d;
-    tag.tag = t;
-    // Exact in a double: |s| < 2^53.
-    const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
-                                      tage_seit_tietag(tag));
+    const std::optional<TDate> s = tage[static_cast<std::size_t>(t - 1)];
     char zeile[96];
-    if (!im_bereich(s)) {
+    if (!s) {
       std::snprintf(zeile, sizeof zeile, "%s%2d.  außerhalb von %s",
                     t == d.tag ? "> " : "  ", static_cast<int>(t),
                     bereichstext().c_str());
     } else {
-      const auto ymd = gregorianisch(s);
+      const auto ymd = gregorianisch(*s);
       const std::chrono::weekday wt{std::chrono::sys_days{ymd}};
       std::snprintf(zeile, sizeof zeile, "%s%2d.  %02u.%02u.%04d  %s",
                     t == d.tag ? "> " : "  ", static_cast<int>(t),

@@ -9,7 +9,8 @@
 //     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
 //
 // The page's year picker spans every year the serials reach (jahrMin to
-// jahrMax), so every day converts there and back to itself. Its date
+// jahrMax), so every day converts there and back to itself; a year text
+// that is no whole number in that range is refused with a message. Its date
 // settings are the German order with ".", under which the tie day always
 // reads; the page writes the Gregorian result in the browser's own form.
 //
@@ -21,10 +22,11 @@
 #include <string>
 
 #include "befehle.h"
+#include "lesen.h"
 
 namespace {
 
-constexpr jebeem::Jahresbereich seitenjahre = jebeem::alle_jahre;
+constexpr jebeem::Jahresbereich seitenjahre = jebeem::seiten_jahre;
 
 struct VorwaertsErgebnis {
   std::string fehler;
@@ -44,8 +46,8 @@ struct RueckwaertsErgebnis {
 VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
   VorwaertsErgebnis e;
   try {
-    const jebeem::Vorwaerts v = jebeem::vorwaerts(
-        jebeem::serial(jahr, monat, tag), jebeem::Datumsform{}, seitenjahre);
+    const jebeem::Vorwaerts v =
+        jebeem::vorwaerts(jahr, monat, tag, jebeem::Datumsform{}, seitenjahre);
     e.text = v.ergebnis.text;
     e.tag =
         jebeem::tagesliste()[static_cast<std::size_t>(v.picker.tag_position)];
@@ -79,10 +81,54 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
   return e;
 }
 
-// The year field's text as the reverse command reads it.
-int jahrFeld(const std::string& text) {
-  return static_cast<int>(jebeem::ganzzahl_im_bereich(text, seitenjahre.minimum,
-                                                      seitenjahre.maximum));
+// A J'ebeem date typed or pasted as text, as `jebeem -r` reads it, for
+// the pickers: {fehler, tag, monat1, monat2, jahr}.
+emscripten::val lies(const std::string& text) {
+  emscripten::val e = emscripten::val::object();
+  std::string fehler;
+  const std::optional<jebeem::JebeemDatum> d =
+      jebeem::lies_jebeem(jebeem::ohne_leerraum(text), fehler);
+  e.set("fehler", fehler);
+  if (d) {
+    e.set("tag", std::to_string(d->tag));
+    e.set("monat1", d->monat1);
+    e.set("monat2", d->monat2);
+    e.set("jahr", d->jahr);
+  }
+  return e;
+}
+
+// The month sheet: the J'ebeem month `versatz` months from the one of the
+// given date, {titel, tag, monat1, monat2, jahr, tage}, with tage the 15
+// days as {jahr, monat, tag} or null outside 01.01.0001..31.12.9999.
+emscripten::val monatsblatt(int tag, int monat1, int monat2, int jahr,
+                            int versatz) {
+  emscripten::val blatt = emscripten::val::object();
+  if (monat1 < 0 || monat1 >= jebeem::anzahl_namen || monat2 < 0 ||
+      monat2 >= jebeem::anzahl_namen) {
+    return emscripten::val::null();
+  }
+  jebeem::JebeemDatum d{tag, monat1, monat2, jahr};
+  if (versatz != 0) d = jebeem::anderer_monat(d, versatz);
+  blatt.set("titel", jebeem::monatstitel(d));
+  blatt.set("monat1", d.monat1);
+  blatt.set("monat2", d.monat2);
+  blatt.set("jahr", d.jahr);
+  emscripten::val tage = emscripten::val::array();
+  for (const std::optional<jebeem::TDate>& s : jebeem::monatstage(d)) {
+    if (!s) {
+      tage.call<void>("push", emscripten::val::null());
+      continue;
+    }
+    const std::chrono::year_month_day ymd = jebeem::gregorianisch(*s);
+    emscripten::val t = emscripten::val::object();
+    t.set("jahr", static_cast<int>(ymd.year()));
+    t.set("monat", static_cast<int>(static_cast<unsigned>(ymd.month())));
+    t.set("tag", static_cast<int>(static_cast<unsigned>(ymd.day())));
+    tage.call<void>("push", t);
+  }
+  blatt.set("tage", tage);
+  return blatt;
 }
 
 emscripten::val tagesliste() {
@@ -121,8 +167,9 @@ EMSCRIPTEN_BINDINGS(jebeem) {
       .field("jahrFeld", &RueckwaertsErgebnis::jahrFeld);
   function("vorwaerts", &vorwaerts);
   function("rueckwaerts", &rueckwaerts);
-  function("jahrFeld", &jahrFeld);
   function("tagesliste", &tagesliste);
+  function("lies", &lies);
+  function("monatsblatt", &monatsblatt);
   function("monatsname", &monatsname);
   function("kleingeschrieben", &kleingeschrieben);
   constant("anzahlNamen", jebeem::anzahl_namen);

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: MIT
-// The page's behaviour: the two "umrechnen" buttons over the calendar
+// The page's behaviour: the two "umrechnen" commands over the calendar
 // library (JebeemModul, WebAssembly), as the desktop window has them.
 "use strict";
 
 (function () {
   const $ = (id) => document.getElementById(id);
   const feld = {
+    vorwaerts: $("vorwaerts"),
     gregorianisch: $("gregorianisch"),
-    umrechnen1: $("umrechnen1"),
+    heute: $("heute"),
+    meldung1: $("meldung1"),
+    blatt: $("blatt"),
+    blattTitel: $("blatt-titel"),
+    blattZeilen: document.querySelector("#blatt-tabelle tbody"),
+    blattZurueck: $("blatt-zurueck"),
+    blattVor: $("blatt-vor"),
+    eingabe: $("jebeem-eingabe"),
     jebeemText: $("jebeem-text"),
+    rueckwaerts: $("rueckwaerts"),
     tag: $("tag"),
     monat1: $("monat1"),
     monat2: $("monat2"),
     jahr: $("jahr"),
-    umrechnen2: $("umrechnen2"),
+    meldung2: $("meldung2"),
     gregorianischText: $("gregorianisch-text"),
-    meldung: $("meldung"),
     ansage: $("ansage"),
   };
 
@@ -26,28 +34,65 @@
     return o;
   }
 
-  // Errors go to the alert region, results to the polite one; a new
-  // result clears an old error and the other way round.
-  function melden(text) {
+  // An error goes to the alert region under its own button, in view, and
+  // takes the place of that section's old result, which would otherwise
+  // stand there as if it were the answer. A result clears its message.
+  function melden(meldung, ergebnis, text) {
     feld.ansage.textContent = "";
-    feld.meldung.textContent = text;
+    ergebnis.value = "";
+    meldung.textContent = text;
+    meldung.scrollIntoView({ block: "nearest" });
   }
-  function ansagen(text) {
-    feld.meldung.textContent = "";
+  function zeigen(meldung, ergebnis, text) {
+    meldung.textContent = "";
+    ergebnis.value = text;
     feld.ansage.textContent = text;
   }
 
-  const datumsformat = new Intl.DateTimeFormat(navigator.language, {
+  // Digits of every script (Arabic-Indic, Persian, Devanagari, full-width,
+  // ...) as ASCII digits, and a typographic minus as "-": a number typed
+  // with the keyboard the browser's language brings reads as typed.
+  function ascii(text) {
+    return text.replace(/\p{Nd}/gu, (ziffer) => {
+      const c = ziffer.codePointAt(0);
+      // Digits come in runs of ten from zero; find where this run starts.
+      let anfang = c;
+      while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1)) &&
+             c - (anfang - 1) < 10) {
+        --anfang;
+      }
+      return String(c - anfang);
+    }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
+  }
+
+  // The Gregorian result in the browser's language and digits, but always
+  // in the Gregorian calendar and with the year in four digits.
+  const sprache = navigator.language;
+  const datumsformat = new Intl.DateTimeFormat(sprache, {
+    calendar: "gregory",
     day: "2-digit",
     month: "2-digit",
     year: "numeric",
     timeZone: "UTC",
   });
-  function gregorianischerText(jahr, monat, tag) {
-    // setUTCFullYear, since Date.UTC maps the years 0..99 to 1900..1999.
+  const ziffern = new Intl.NumberFormat(sprache, { useGrouping: false });
+  const wochentag = new Intl.DateTimeFormat(sprache, {
+    calendar: "gregory",
+    weekday: "long",
+    timeZone: "UTC",
+  });
+  // setUTCFullYear, since Date.UTC maps the years 0..99 to 1900..1999.
+  function utc(jahr, monat, tag) {
     const d = new Date(0);
     d.setUTCFullYear(jahr, monat - 1, tag);
-    return datumsformat.format(d);
+    return d;
+  }
+  function gregorianischerText(jahr, monat, tag) {
+    return datumsformat.formatToParts(utc(jahr, monat, tag)).map((teil) => {
+      if (teil.type !== "year") return teil.value;
+      return ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
+             teil.value;
+    }).join("");
   }
 
   function starten(modul) {
@@ -56,56 +101,161 @@
       feld.monat1.append(option(modul.monatsname(i), i));
       feld.monat2.append(option(modul.kleingeschrieben(i), i));
     }
-    feld.jahr.min = String(modul.jahrMin);
-    feld.jahr.max = String(modul.jahrMax);
 
-    // The year field shows the year as the reverse command reads it.
-    function jahrBereinigen() {
-      feld.jahr.value = String(modul.jahrFeld(feld.jahr.value));
+    // The address keeps the last conversion ("#2272-04-30" forward,
+    // "#j=6.3.3.524" back), so that a link, a reload, back and forward
+    // show it again.
+    function adresse(anker) {
+      if (location.hash !== anker) history.pushState(null, "", anker);
     }
 
-    feld.umrechnen1.addEventListener("click", () => {
+    // The month sheet of the J'ebeem month `versatz` months from `d`.
+    let blattmonat = null;
+    function blattZeigen(d, versatz, markiert) {
+      const b = modul.monatsblatt(Number(d.tag), d.monat1, d.monat2, d.jahr,
+                                  versatz);
+      if (!b) return;
+      blattmonat = { tag: 1, monat1: b.monat1, monat2: b.monat2, jahr: b.jahr };
+      feld.blattTitel.textContent = b.titel;
+      feld.blattZeilen.replaceChildren(...b.tage.map((t, i) => {
+        const zeile = document.createElement("tr");
+        const zellen = t
+          ? [String(i + 1) + ".", gregorianischerText(t.jahr, t.monat, t.tag),
+             wochentag.format(utc(t.jahr, t.monat, t.tag))]
+          : [String(i + 1) + ".", "außerhalb von 01.01.0001 bis 31.12.9999",
+             ""];
+        for (const text of zellen) {
+          const zelle = document.createElement("td");
+          zelle.textContent = text;
+          zeile.append(zelle);
+        }
+        if (markiert && versatz === 0 && i + 1 === Number(d.tag)) {
+          zeile.setAttribute("aria-current", "date");
+        }
+        return zeile;
+      }));
+      feld.blatt.hidden = false;
+    }
+    feld.blattZurueck.addEventListener("click", () => {
+      if (blattmonat) blattZeigen(blattmonat, -1, false);
+    });
+    feld.blattVor.addEventListener("click", () => {
+      if (blattmonat) blattZeigen(blattmonat, 1, false);
+    });
+
+    function vorwaerts(merken = true) {
       const wert = feld.gregorianisch.value;  // "JJJJ-MM-TT" or ""
       const teile = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(wert);
       if (!teile) {
-        melden("Bitte einen gregorianischen Tag einstellen.");
+        // The browser hands out no text of a day it cannot read.
+        feld.blatt.hidden = true;
+        melden(feld.meldung1, feld.jebeemText,
+               feld.gregorianisch.validity.badInput
+                 ? "Dieser Tag steht in keinem Kalender. Bitte einen Tag " +
+                   "eingeben, den es gibt."
+                 : "Bitte einen gregorianischen Tag eingeben.");
         return;
       }
       const e = modul.vorwaerts(Number(teile[1]), Number(teile[2]),
                                 Number(teile[3]));
       if (e.fehler) {
-        melden(e.fehler);
+        feld.blatt.hidden = true;
+        melden(feld.meldung1, feld.jebeemText, e.fehler);
         return;
       }
-      feld.jebeemText.value = e.text;
       feld.tag.value = e.tag;
       feld.monat1.value = String(e.monat1);
       feld.monat2.value = String(e.monat2);
       feld.jahr.value = String(e.jahr);
+      feld.meldung2.textContent = "";
       feld.gregorianischText.value = "";
-      ansagen(e.text);
-    });
+      zeigen(feld.meldung1, feld.jebeemText, e.text);
+      blattZeigen(e, 0, true);
+      if (merken) adresse("#" + wert);
+    }
 
-    feld.umrechnen2.addEventListener("click", () => {
-      jahrBereinigen();
+    function rueckwaerts(merken = true) {
+      // A date typed or pasted as text sets the pickers first.
+      const text = feld.eingabe.value.trim();
+      if (text) {
+        const d = modul.lies(text);
+        if (d.fehler) {
+          melden(feld.meldung2, feld.gregorianischText, d.fehler);
+          return;
+        }
+        feld.tag.value = d.tag;
+        feld.monat1.value = String(d.monat1);
+        feld.monat2.value = String(d.monat2);
+        feld.jahr.value = String(d.jahr);
+        feld.eingabe.value = "";
+      }
       const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
       const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
-                                  name(feld.monat2), feld.jahr.value);
+                                  name(feld.monat2), ascii(feld.jahr.value));
       if (g.fehler) {
-        melden(g.fehler);
+        melden(feld.meldung2, feld.gregorianischText, g.fehler);
         return;
       }
-      const text = gregorianischerText(g.jahr, g.monat, g.tag);
-      feld.gregorianischText.value = text;
-      ansagen(text);
+      feld.jahr.value = String(g.jahrFeld);
+      zeigen(feld.meldung2, feld.gregorianischText,
+             gregorianischerText(g.jahr, g.monat, g.tag));
+      if (merken) {
+        adresse("#j=" + [feld.tag.value, feld.monat1.value, feld.monat2.value,
+                         g.jahrFeld].join("."));
+      }
+    }
+
+    // Today, the user's local calendar day.
+    feld.heute.addEventListener("click", () => {
+      const jetzt = new Date();
+      const zwei = (n) => String(n).padStart(2, "0");
+      feld.gregorianisch.value = String(jetzt.getFullYear()).padStart(4, "0") +
+        "-" + zwei(jetzt.getMonth() + 1) + "-" + zwei(jetzt.getDate());
+      vorwaerts();
     });
 
-    feld.jahr.addEventListener("blur", jahrBereinigen);
-    feld.jahr.addEventListener("change", jahrBereinigen);
+    // An address that names a conversion shows it; any other is ignored.
+    function ausAdresse() {
+      const anker = decodeURIComponent(location.hash.slice(1));
+      let t;
+      if ((t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker))) {
+        feld.gregorianisch.value = anker;
+        if (feld.gregorianisch.value === anker) vorwaerts(false);
+      } else if ((t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker))) {
+        if (Number(t[1]) < 1 || Number(t[1]) > 15) return;
+        feld.tag.value = t[1];
+        feld.monat1.value = t[2];
+        feld.monat2.value = t[3];
+        feld.jahr.value = t[4];
+        feld.eingabe.value = "";
+        rueckwaerts(false);
+      }
+    }
+    window.addEventListener("popstate", ausAdresse);
+    ausAdresse();
+
+    // Each section is a form: its button, and Enter in any of its fields
+    // and lists, converts.
+    for (const [form, befehl] of [[feld.vorwaerts, vorwaerts],
+                                  [feld.rueckwaerts, rueckwaerts]]) {
+      form.addEventListener("submit", (ereignis) => {
+        ereignis.preventDefault();
+        befehl();
+      });
+      for (const liste of form.querySelectorAll("select")) {
+        liste.addEventListener("keydown", (ereignis) => {
+          if (ereignis.key === "Enter") {
+            ereignis.preventDefault();
+            form.requestSubmit();
+          }
+        });
+      }
+    }
     document.body.dataset.bereit = "ja";
   }
 
   JebeemModul().then(starten, () => {
-    melden("Die Umrechnung ließ sich in diesem Browser nicht laden.");
+    melden(feld.meldung1, feld.jebeemText,
+           "Die Umrechnung ließ sich in diesem Browser nicht laden.");
   });
 })();

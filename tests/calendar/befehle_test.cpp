@@ -170,6 +170,43 @@ TEST(Befehle, ReverseRefuses) {
   }
 }
 
+// The page's year field says what it cannot read instead of guessing.
+TEST(Befehle, PageYearField) {
+  const char* const falsch =
+      "Bitte ein J'ebeem-Jahr von \u221229 bis 2405 eingeben.";
+  struct Fall {
+    const char* regel;
+    const char* jahr;
+    const char* meldung;  // nullptr: read
+  } faelle[] = {
+      {"first year", "-29", nullptr},    {"last year", "2405", nullptr},
+      {"blanks around", " 7 ", nullptr}, {"below", "-30", falsch},
+      {"above", "2406", falsch},         {"empty", "", falsch},
+      {"lone minus", "-", falsch},       {"exponent", "1e3", falsch},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const auto lesen = [&] {
+      return rueckwaerts({"11", 2, 7, f.jahr}, deutsch, seiten_jahre);
+    };
+    if (f.meldung) {
+      EXPECT_EQ(meldung_von(lesen), f.meldung);
+    } else {
+      EXPECT_EQ(lesen().datum.jahr, std::stoi(f.jahr));
+    }
+  }
+}
+
+// A day as a date field gives its numbers: refused in words that name it.
+TEST(Befehle, ForwardFromTheDateFieldsNumbers) {
+  EXPECT_EQ(vorwaerts(2272, 4, 30, deutsch, seiten_jahre).ergebnis.text,
+            "6. Vriha'vriha 524 nach der stummen Zeit");
+  EXPECT_EQ(meldung_von([] { vorwaerts(2272, 4, 31, deutsch, seiten_jahre); }),
+            "Der 31.04.2272 ist kein gültiges Datum.");
+  EXPECT_EQ(meldung_von([] { vorwaerts(10000, 1, 1, deutsch, seiten_jahre); }),
+            "Der 01.01.10000 liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+}
+
 // What the forward command sets the pickers to, read back by the reverse
 // command, is the day it came from: over the page's whole range, and over
 // the window's calendar (from 01.10.1752) with the window's year field.

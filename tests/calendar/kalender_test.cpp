@@ -175,6 +175,37 @@ TEST(Datumstext, Table) {
             "Der Monat 0/10 hat keinen Namen.");
 }
 
+TEST(Monat, TitleDaysAndNeighbours) {
+  EXPECT_EQ(monatstitel({6, 3, 3, 524}), "Vriha'vriha 524");
+  EXPECT_EQ(monatstitel({1, 2, 7, -29}), "Menkha'haerth -29");
+  const auto tie = monatstage({9, 0, 0, 524});
+  EXPECT_EQ(tie[0], tiedatum);
+  EXPECT_EQ(tie[14], tiedatum + 14);
+  const auto anfang = monatstage({1, 2, 7, -29});
+  EXPECT_FALSE(anfang[9]);
+  EXPECT_EQ(anfang[10], erster_tag);
+  const auto ende = monatstage({1, 9, 8, 2405});
+  EXPECT_EQ(ende[3], letzter_tag);
+  EXPECT_FALSE(ende[4]);
+  struct Fall {
+    const char* regel;
+    JebeemDatum von;
+    int monate;
+    JebeemDatum nach;
+  } faelle[] = {
+      {"next, second part moves", {6, 3, 3, 524}, 1, {1, 3, 4, 524}},
+      {"previous", {6, 3, 3, 524}, -1, {1, 3, 2, 524}},
+      {"into the next year", {9, 9, 9, 524}, 1, {1, 0, 0, 525}},
+      {"into the year before", {1, 0, 0, 524}, -1, {1, 9, 9, 523}},
+      {"below year 0", {1, 0, 0, 0}, -1, {1, 9, 9, -1}},
+      {"a year on", {1, 4, 2, -3}, 100, {1, 4, 2, -2}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(anderer_monat(f.von, f.monate), f.nach);
+  }
+}
+
 TEST(NachJebeem, Table) {
   struct Fall {
     const char* regel;

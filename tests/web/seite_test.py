@@ -35,8 +35,10 @@ MONAT2 = "Zweiter Teil des Monatsnamens"
 JAHR = "J'ebeem-Jahr"
 UMRECHNEN2 = "J'ebeem-Datum umrechnen"
 ZURUECK = "Gregorianischer Tag des J'ebeem-Datums"
-REIHENFOLGE = [GREG, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR,
-               UMRECHNEN2, ZURUECK]
+HEUTE = "Heute umrechnen"
+EINGABE = "J'ebeem-Datum als Text"
+REIHENFOLGE = [GREG, HEUTE, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR,
+               EINGABE, UMRECHNEN2, ZURUECK]
 
 
 def orakel_jebeem(tag):
@@ -61,15 +63,18 @@ def browser(sprache, breite=900, hoehe=1000):
 class Seite:
     """The page as a user sees it, its controls found by accessible name."""
 
-    def __init__(self, treiber):
+    def __init__(self, treiber, laden=True):
         self.t = treiber
-        self.t.get("file://" + SEITE)
+        if laden:
+            self.t.get("file://" + SEITE)
         WebDriverWait(self.t, 20).until(
             lambda t: t.find_element(By.TAG_NAME, "body")
             .get_attribute("data-bereit") == "ja")
         self.namen = {}
-        for e in self.t.find_elements(By.CSS_SELECTOR, "input, select, button"):
-            self.namen[e.accessible_name] = e
+        for e in self.t.find_elements(By.CSS_SELECTOR,
+                                      "input, select, button, output"):
+            if e.is_displayed():
+                self.namen[e.accessible_name] = e
 
     def __getitem__(self, name):
         return self.namen[name]
@@ -96,7 +101,14 @@ class Seite:
             feld.send_keys(text)
 
     def meldung(self):
-        return self.t.find_element(By.CSS_SELECTOR, "[role=alert]").text
+        return "".join(e.text for e in
+                       self.t.find_elements(By.CSS_SELECTOR, "[role=alert]"))
+
+    def meldung_element(self):
+        for e in self.t.find_elements(By.CSS_SELECTOR, "[role=alert]"):
+            if e.text:
+                return e
+        return None
 
     def ergebnisse(self):
         return self.wert(JEBEEM), self.wert(ZURUECK)
@@ -170,7 +182,7 @@ class SeiteTest(unittest.TestCase):
                 self.assertEqual(self.s.wert(ZURUECK), "")
                 self.s[UMRECHNEN2].click()
                 self.assertEqual(orakel_gregorianisch(*picker), tag)
-                self.assertEqual(self.s.wert(ZURUECK), "%02d.%02d.%d" % (
+                self.assertEqual(self.s.wert(ZURUECK), "%02d.%02d.%04d" % (
                     tag.day, tag.month, tag.year))
                 self.assertEqual(self.s.wert(JEBEEM), text)
                 self.assertEqual(self.s.meldung(), "")
@@ -188,7 +200,7 @@ class SeiteTest(unittest.TestCase):
                 self.s[UMRECHNEN2].click()
                 g = orakel_gregorianisch(tag, m1, m2, jahr)
                 self.assertEqual(self.s.wert(ZURUECK),
-                                 "%02d.%02d.%d" % (g.day, g.month, g.year))
+                                 "%02d.%02d.%04d" % (g.day, g.month, g.year))
 
     def test_errors(self):
         faelle = [
@@ -202,7 +214,10 @@ class SeiteTest(unittest.TestCase):
              "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis "
              "31.12.9999."),
             ("empty day field", "", None,
-             "Bitte einen gregorianischen Tag einstellen."),
+             "Bitte einen gregorianischen Tag eingeben."),
+            ("day beyond 31.12.9999", "10000-01-01", None,
+             "Der 01.01.10000 liegt außerhalb von 01.01.0001 bis "
+             "31.12.9999."),
         ]
         for (regel, datum, picker, meldung) in faelle:
             with self.subTest(regel=regel):
@@ -224,23 +239,76 @@ class SeiteTest(unittest.TestCase):
                     self.s.datum_setzen(datum)
                     self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), meldung)
-                self.assertEqual(self.s.ergebnisse(), vorher)
+                # The section's old result gives way to the message; the
+                # other section's stays.
+                if picker:
+                    self.assertEqual(self.s.ergebnisse(), (vorher[0], ""))
+                else:
+                    self.assertEqual(self.s.ergebnisse(), ("", vorher[1]))
                 # A later good conversion clears the message.
                 self.s.datum_setzen("2272-04-30")
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), "")
 
-    def test_year_bounds(self):
-        self.assertEqual(self.s[JAHR].get_attribute("min"), "-29")
-        self.assertEqual(self.s[JAHR].get_attribute("max"), "2405")
-        faelle = [("5000", "2405"), ("2405", "2405"), ("-7", "-7"),
-                  ("-100", "-29"), ("-", "-29"), ("", "-29"), ("0", "0"),
-                  ("17", "17")]
-        for (getippt, danach) in faelle:
-            with self.subTest(getippt=getippt):
+    def test_year_field(self):
+        """A year is read as typed, in any script's digits, or refused."""
+        falsch = "Bitte ein J'ebeem-Jahr von \u221229 bis 2405 eingeben."
+        faelle = [
+            ("above the range", "5000", None),
+            ("below the range", "-30", None),
+            ("a lone minus", "-", None),
+            ("empty", "", None),
+            ("exponent", "1e3", None),
+            ("decimal comma", "12,5", None),
+            ("letter O for zero", "2O24", None),
+            ("first year", "-29", "01.01.0001"),
+            ("typographic minus", "\u221229", "01.01.0001"),
+            ("Arabic-Indic digits", "\u0665\u0662\u0664", "30.04.2272"),
+            ("Persian digits", "\u06f5\u06f2\u06f4", "30.04.2272"),
+            ("full-width digits", "\uff15\uff12\uff14", "30.04.2272"),
+            ("blanks around", " 524 ", "30.04.2272"),
+        ]
+        for (regel, getippt, zurueck) in faelle:
+            with self.subTest(regel=regel):
+                if getippt in ("-29", "\u221229"):
+                    self.s.waehlen(TAG, "11")
+                    self.s.waehlen(MONAT1, NAMEN[2])
+                    self.s.waehlen(MONAT2, NAMEN[7].lower())
+                else:
+                    self.s.waehlen(TAG, "6")
+                    self.s.waehlen(MONAT1, NAMEN[3])
+                    self.s.waehlen(MONAT2, NAMEN[3].lower())
+                self.s.t.execute_script(
+                    "document.getElementById('gregorianisch-text').value="
+                    "'vorher'")
                 self.s.jahr_tippen(getippt)
-                self.s[UMRECHNEN2].send_keys("")  # focus leaves the field
-                self.assertEqual(self.s.wert(JAHR), danach)
+                self.s[UMRECHNEN2].click()
+                if zurueck:
+                    self.assertEqual(self.s.meldung(), "")
+                    self.assertEqual(self.s.wert(ZURUECK), zurueck)
+                else:
+                    self.assertEqual(self.s.meldung(), falsch)
+                    self.assertEqual(self.s.wert(ZURUECK), "")
+                    self.assertEqual(self.s.wert(JAHR), getippt)
+
+    def test_message_in_view_on_phones(self):
+        for breite, hoehe in [(320, 568), (360, 640)]:
+            for knopf, vorbereiten in [
+                    (UMRECHNEN1, lambda: self.s.datum_setzen("")),
+                    (UMRECHNEN2, lambda: self.s.jahr_tippen("x"))]:
+                with self.subTest(groesse=(breite, hoehe), knopf=knopf):
+                    self.treiber.set_window_size(breite, hoehe)
+                    self.s = Seite(self.treiber)
+                    vorbereiten()
+                    self.s[knopf].click()
+                    meldung = self.s.meldung_element()
+                    self.assertIsNotNone(meldung)
+                    oben, unten, sicht = self.treiber.execute_script(
+                        "const r = arguments[0].getBoundingClientRect();"
+                        "return [r.top, r.bottom, window.innerHeight];",
+                        meldung)
+                    self.assertGreaterEqual(oben, 0)
+                    self.assertLessEqual(unten, sicht + 1)  # subpixels
 
     def test_keyboard(self):
         t = self.treiber
@@ -261,15 +329,22 @@ class SeiteTest(unittest.TestCase):
                          "6. Vriha'vriha 524 nach der stummen Zeit")
         self.s[UMRECHNEN2].send_keys(Keys.SPACE)
         self.assertEqual(self.s.wert(ZURUECK), "30.04.2272")
-        # Enter elsewhere and Escape anywhere press no button.
-        t.execute_script("document.getElementById('gregorianisch-text')"
-                         ".value = ''")
+        # Escape presses nothing; Enter in a field or list of a section
+        # converts that section.
+        leeren = ("document.getElementById('gregorianisch-text').value = '';"
+                  "document.getElementById('jebeem-text').value = '';")
+        t.execute_script(leeren)
+        for name in (JAHR, TAG, MONAT1, GREG, UMRECHNEN1, UMRECHNEN2):
+            self.s[name].send_keys(Keys.ESCAPE)
+        self.assertEqual(self.s.ergebnisse(), ("", ""))
         self.s.waehlen(TAG, "2")
-        for name in (JAHR, JEBEEM, GREG):
-            for taste in (Keys.ENTER, Keys.ESCAPE):
-                self.s[name].send_keys(taste)
-                self.assertEqual(self.s.wert(ZURUECK), "")
-        self.s[UMRECHNEN1].send_keys(Keys.ESCAPE)
+        for name in (JAHR, TAG, MONAT1, MONAT2):
+            with self.subTest(enter=name):
+                t.execute_script(leeren)
+                self.s[name].send_keys(Keys.ENTER)
+                self.assertEqual(self.s.wert(ZURUECK), "26.04.2272")
+        t.execute_script(leeren)
+        self.s[GREG].send_keys(Keys.ENTER)
         self.assertEqual(self.s.wert(JEBEEM),
                          "6. Vriha'vriha 524 nach der stummen Zeit")
 
@@ -288,9 +363,25 @@ class SeiteTest(unittest.TestCase):
         self.assertLessEqual(t.execute_script(
             "return document.documentElement.scrollWidth"), breite)
         for name in REIHENFOLGE:
-            rechts = t.execute_script(
-                "return arguments[0].getBoundingClientRect().right", self.s[name])
+            rechts, hoch, breit = t.execute_script(
+                "const r = arguments[0].getBoundingClientRect();"
+                "return [r.right, r.height, r.width]", self.s[name])
             self.assertLessEqual(rechts, breite, name)
+            # Targets for fingers: 44 px at least.
+            self.assertGreaterEqual(hoch, 44, name)
+            self.assertGreaterEqual(breit, 44, name)
+        # At 320 px the J'ebeem result wraps instead of being cut.
+        t.set_window_size(320, 640)
+        self.s[UMRECHNEN1].click()
+        ergebnis = self.s[JEBEEM]
+        self.assertEqual(ergebnis.text,
+                         "6. Vriha'vriha 524 nach der stummen Zeit")
+        self.assertLessEqual(*t.execute_script(
+            "return [arguments[0].scrollWidth, arguments[0].clientWidth]",
+            ergebnis))
+        self.assertLessEqual(t.execute_script(
+            "return document.documentElement.scrollWidth"),
+            t.execute_script("return window.innerWidth"))
         hell = t.execute_script(
             "return getComputedStyle(document.body).backgroundColor")
         t.execute_cdp_cmd("Emulation.setEmulatedMedia", {
@@ -301,18 +392,178 @@ class SeiteTest(unittest.TestCase):
         self.assertNotEqual(hell, dunkel)
 
 
-class EnglischerBrowserTest(unittest.TestCase):
-    """The reverse result in the browser's own language."""
+class SeiteExtrasTest(unittest.TestCase):
+    """Today, links, typed text, the month sheet, the Info part."""
 
-    def test_us_format(self):
-        treiber = browser("en-US")
+    @classmethod
+    def setUpClass(cls):
+        cls.treiber = browser("de-DE")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.treiber.quit()
+
+    def oeffnen(self, anker=""):
+        self.treiber.get("about:blank")
+        self.treiber.get("file://" + SEITE + anker)
+        WebDriverWait(self.treiber, 20).until(
+            lambda t: t.find_element(By.TAG_NAME, "body")
+            .get_attribute("data-bereit") == "ja")
+        return Seite(self.treiber, laden=False)
+
+    def blatt(self):
+        t = self.treiber
+        titel = t.find_element(By.ID, "blatt-titel").text
+        zeilen = []
+        for z in t.find_elements(By.CSS_SELECTOR, "#blatt-tabelle tbody tr"):
+            zellen = [c.text for c in z.find_elements(By.TAG_NAME, "td")]
+            zeilen.append((zellen, z.get_attribute("aria-current")))
+        return titel, zeilen
+
+    def test_today_with_a_set_clock(self):
+        t = self.treiber
+        kennung = t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "(() => { const Echt = Date;"
+                      " const fest = new Echt(2272, 3, 30, 23, 30).getTime();"
+                      " Date = class extends Echt {"
+                      "  constructor(...a) { a.length ? super(...a)"
+                      "   : super(fest); }"
+                      "  static now() { return fest; } }; })();"})
         try:
-            s = Seite(treiber)
-            s[UMRECHNEN1].click()
-            s[UMRECHNEN2].click()
-            self.assertEqual(s.wert(ZURUECK), "04/30/2272")
+            s = self.oeffnen()
+            s[HEUTE].click()
+            self.assertEqual(s.wert(GREG), "2272-04-30")
+            self.assertEqual(s.wert(JEBEEM),
+                             "6. Vriha'vriha 524 nach der stummen Zeit")
         finally:
-            treiber.quit()
+            t.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                              {"identifier": kennung["identifier"]})
+
+    def test_links_keep_the_conversion(self):
+        s = self.oeffnen("#2270-12-17")
+        self.assertEqual(s.wert(JEBEEM),
+                         "1. Nargo'nargo 524 nach der Stummen Zeit")
+        s = self.oeffnen("#j=6.3.3.524")
+        self.assertEqual(s.wert(ZURUECK), "30.04.2272")
+        for schlecht in ["#quatsch", "#j=16.0.0.1", "#9999-99-99", "#j=1.0.0.x"]:
+            with self.subTest(anker=schlecht):
+                s = self.oeffnen(schlecht)
+                self.assertEqual(s.ergebnisse(), ("", ""))
+                self.assertEqual(s.meldung(), "")
+        # Conversions go into the history; back shows the earlier one.
+        s = self.oeffnen()
+        s[UMRECHNEN1].click()
+        self.assertTrue(self.treiber.current_url.endswith("#2272-04-30"))
+        s.datum_setzen("2270-12-17")
+        s[UMRECHNEN1].click()
+        self.assertTrue(self.treiber.current_url.endswith("#2270-12-17"))
+        self.treiber.back()
+        WebDriverWait(self.treiber, 5).until(
+            lambda t: s.wert(JEBEEM).startswith("6. Vriha"))
+
+    def test_typed_jebeem_text(self):
+        s = self.oeffnen()
+        s[EINGABE].send_keys("15. Noctro\u2019noctro 523", Keys.ENTER)
+        self.assertEqual(
+            (s.wert(TAG), s.wert(MONAT1), s.wert(MONAT2), s.wert(JAHR)),
+            ("15", "9", "9", "523"))
+        self.assertEqual(s.wert(ZURUECK), "16.12.2270")
+        self.assertEqual(s.wert(EINGABE), "")
+        s[EINGABE].send_keys("quatsch", Keys.ENTER)
+        self.assertEqual(s.meldung(),
+                         "'quatsch' ist kein J'ebeem-Datum der Form \"6. "
+                         "Vriha'vriha 524 nach der stummen Zeit\".")
+        self.assertEqual(s.wert(ZURUECK), "")
+
+    def test_month_sheet(self):
+        aussen = "außerhalb von 01.01.0001 bis 31.12.9999"
+        s = self.oeffnen("#2270-12-17")
+        titel, zeilen = self.blatt()
+        self.assertEqual(titel, "Nargo'nargo 524")
+        self.assertEqual(len(zeilen), 15)
+        self.assertEqual(zeilen[0], (["1.", "17.12.2270", "Samstag"], "date"))
+        self.assertEqual(zeilen[14], (["15.", "31.12.2270", "Samstag"], None))
+        self.assertEqual(
+            self.treiber.find_element(By.ID, "blatt-tabelle")
+            .get_attribute("role") or "table", "table")
+        self.treiber.find_element(By.ID, "blatt-vor").click()
+        self.assertEqual(self.blatt()[0], "Nargo'deihu 524")
+        self.assertEqual(self.blatt()[1][0][0], ["1.", "01.01.2271", "Sonntag"])
+        for _ in range(2):
+            self.treiber.find_element(By.ID, "blatt-zurueck").click()
+        self.assertEqual(self.blatt()[0], "Noctro'noctro 523")
+        # Both ends of the range.
+        self.oeffnen("#0001-01-01")
+        titel, zeilen = self.blatt()
+        self.assertEqual(titel, "Menkha'haerth -29")
+        self.assertEqual(zeilen[9], (["10.", aussen, ""], None))
+        self.assertEqual(zeilen[10], (["11.", "01.01.0001", "Montag"], "date"))
+        self.oeffnen("#9999-12-31")
+        titel, zeilen = self.blatt()
+        self.assertEqual(titel, "Noctro'thalar 2405")
+        self.assertEqual(zeilen[3], (["4.", "31.12.9999", "Freitag"], "date"))
+        self.assertEqual(zeilen[4], (["5.", aussen, ""], None))
+        self.treiber.find_element(By.ID, "blatt-vor").click()
+        self.assertTrue(all(z[0][1] == aussen for z in self.blatt()[1]))
+
+    def test_info_and_icon(self):
+        self.oeffnen()
+        t = self.treiber
+        info = t.find_element(By.ID, "info")
+        info.find_element(By.TAG_NAME, "summary").click()
+        self.assertIn("Programm von Pellworth, basierend auf Daten und "
+                      "Informationen von Garnivek", info.text)
+        symbol = t.find_element(By.CSS_SELECTOR, "link[rel=icon]")
+        self.assertTrue(symbol.get_attribute("href").startswith(
+            "data:image/png;base64,iVBORw0KGgo"))
+
+
+def zahlen(text):
+    """The runs of digits in `text`, in any script, as ASCII."""
+    import unicodedata
+    ergebnis, lauf = [], ""
+    for z in text:
+        if z.isdigit():
+            lauf += str(unicodedata.digit(z))
+        elif lauf:
+            ergebnis.append(lauf)
+            lauf = ""
+    return ergebnis + ([lauf] if lauf else [])
+
+
+class SprachenTest(unittest.TestCase):
+    """The reverse result is a Gregorian date in every browser language,
+    with the year in four digits."""
+
+    def test_locales(self):
+        faelle = [("de-DE", "30.04.2272"), ("en-US", "04/30/2272"),
+                  ("th-TH", None), ("fa-IR", None), ("ar-EG", None)]
+        for (sprache, genau) in faelle:
+            with self.subTest(sprache=sprache):
+                treiber = browser(sprache)
+                try:
+                    s = Seite(treiber)
+                    s[UMRECHNEN1].click()
+                    s[UMRECHNEN2].click()
+                    text = s.wert(ZURUECK)
+                    if genau:
+                        self.assertEqual(text, genau)
+                    self.assertEqual(sorted(zahlen(text)),
+                                     ["04", "2272", "30"], text)
+                    s.waehlen(TAG, "1")
+                    s.waehlen(MONAT1, NAMEN[0])
+                    s.waehlen(MONAT2, NAMEN[0].lower())
+                    s.jahr_tippen("0")
+                    s[UMRECHNEN2].click()
+                    self.assertEqual(sorted(zahlen(s.wert(ZURUECK))),
+                                     ["0118", "12", "19"], s.wert(ZURUECK))
+                    # The year field takes ASCII digits in every language.
+                    s.jahr_tippen("524")
+                    s[UMRECHNEN2].click()
+                    self.assertEqual(sorted(zahlen(s.wert(ZURUECK))),
+                                     ["12", "17", "2270"])
+                finally:
+                    treiber.quit()
 
 
 if __name__ == "__main__":
