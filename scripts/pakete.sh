@@ -44,6 +44,19 @@ BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
 # shellcheck disable=SC2034
 WEBPAKETE=(emscripten cmake ninja-build)
 
+# Builds TARGET of the WebAssembly build in build/web, quiet unless it
+# fails; then the whole log (build/LOG) goes to the error stream.
+#   web_bauen TARGET LOG
+web_bauen() {
+  mkdir -p build
+  if ! { emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+           -DJEBEEM_TESTS=OFF &&
+         cmake --build build/web --target "$1"; } >"build/$2" 2>&1; then
+    cat "build/$2" >&2
+    exit 1
+  fi
+}
+
 # emscripten's tools look for node's modules (acorn) where Debian puts them,
 # also when the node on PATH is not Debian's own. EM_CACHE stays unset, so
 # that the package's prebuilt libraries are used.

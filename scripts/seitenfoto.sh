@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the page, converts the preset day in headless Chromium, as on a
-# phone-sized and a desktop window, and saves a screenshot.
+# window tall enough for the whole page, and saves a screenshot.
 #   scripts/seitenfoto.sh [DATEI]   (default docs/seite.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ import sys
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 import chromium
-t = chromium.starten("de-DE", 620, 820)
+t = chromium.starten("de-DE", 620, 1700)
 try:
     t.get("file://" + sys.argv[1])
     WebDriverWait(t, 20).until(
@@ -24,6 +24,7 @@ try:
         "Die Seite ist nach 20 Sekunden nicht bereit.")
     t.find_element(By.ID, "umrechnen1").click()
     t.find_element(By.ID, "umrechnen2").click()
+    t.execute_script("window.scrollTo(0, 0)")
     t.save_screenshot(sys.argv[2])
 finally:
     t.quit()

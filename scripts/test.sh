@@ -29,6 +29,9 @@ tests/paket_test.sh build/test/jebeem-datum_*.deb
 
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
+# npm packs and tests the library's npm package: the machine's own where
+# there is one, else Debian's.
+command -v npm >/dev/null || pakete_sicherstellen npm
 web_umgebung
 emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"

@@ -9,15 +9,7 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${WEBPAKETE[@]}"
 web_umgebung
 
-# Quiet unless something fails; then the whole log.
-mkdir -p build
-protokoll=build/web.log
-if ! { emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-         -DJEBEEM_TESTS=OFF &&
-       cmake --build build/web --target seite; } >"$protokoll" 2>&1; then
-  cat "$protokoll" >&2
-  exit 1
-fi
+web_bauen seite web.log
 seite=$(realpath build/web/web/jebeem-datum.html)
 echo "Seite: $(($(stat -c %s "$seite") / 1024)) KiB, öffnen mit einem Browser:"
 echo "$seite"

@@ -143,6 +143,13 @@
       if (blattmonat) blattZeigen(blattmonat, 1, false);
     });
 
+    function pickerSetzen(d) {
+      feld.tag.value = String(d.tag);
+      feld.monat1.value = String(d.monat1);
+      feld.monat2.value = String(d.monat2);
+      feld.jahr.value = String(d.jahr);
+    }
+
     function vorwaerts(merken = true) {
       const wert = feld.gregorianisch.value;  // "JJJJ-MM-TT" or ""
       const teile = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(wert);
@@ -163,10 +170,7 @@
         melden(feld.meldung1, feld.jebeemText, e.fehler);
         return;
       }
-      feld.tag.value = e.tag;
-      feld.monat1.value = String(e.monat1);
-      feld.monat2.value = String(e.monat2);
-      feld.jahr.value = String(e.jahr);
+      pickerSetzen(e);
       feld.meldung2.textContent = "";
       feld.gregorianischText.value = "";
       zeigen(feld.meldung1, feld.jebeemText, e.text);
@@ -183,10 +187,7 @@
           melden(feld.meldung2, feld.gregorianischText, d.fehler);
           return;
         }
-        feld.tag.value = d.tag;
-        feld.monat1.value = String(d.monat1);
-        feld.monat2.value = String(d.monat2);
-        feld.jahr.value = String(d.jahr);
+        pickerSetzen(d);
         feld.eingabe.value = "";
       }
       const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
@@ -223,10 +224,7 @@
         if (feld.gregorianisch.value === anker) vorwaerts(false);
       } else if ((t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker))) {
         if (Number(t[1]) < 1 || Number(t[1]) > 15) return;
-        feld.tag.value = t[1];
-        feld.monat1.value = t[2];
-        feld.monat2.value = t[3];
-        feld.jahr.value = t[4];
+        pickerSetzen({ tag: t[1], monat1: t[2], monat2: t[3], jahr: t[4] });
         feld.eingabe.value = "";
         rueckwaerts(false);
       }
