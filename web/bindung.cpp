@@ -99,8 +99,9 @@ emscripten::val lies(const std::string& text) {
 }
 
 // The month sheet: the J'ebeem month `versatz` months from the one of the
-// given date, {titel, tag, monat1, monat2, jahr, tage}, with tage the 15
-// days as {jahr, monat, tag} or null outside 01.01.0001..31.12.9999.
+// given date, {titel, tag, monat1, monat2, jahr, tage, ausserhalb}, with
+// tage the 15 days as {jahr, monat, tag} or null outside
+// 01.01.0001..31.12.9999, and `ausserhalb` the note for those.
 emscripten::val monatsblatt(int tag, int monat1, int monat2, int jahr,
                             int versatz) {
   emscripten::val blatt = emscripten::val::object();
@@ -111,6 +112,7 @@ emscripten::val monatsblatt(int tag, int monat1, int monat2, int jahr,
   jebeem::JebeemDatum d{tag, monat1, monat2, jahr};
   if (versatz != 0) d = jebeem::anderer_monat(d, versatz);
   blatt.set("titel", jebeem::monatstitel(d));
+  blatt.set("ausserhalb", "außerhalb von " + jebeem::bereichstext());
   blatt.set("monat1", d.monat1);
   blatt.set("monat2", d.monat2);
   blatt.set("jahr", d.jahr);

@@ -122,8 +122,7 @@
         const zellen = t
           ? [String(i + 1) + ".", gregorianischerText(t.jahr, t.monat, t.tag),
              wochentag.format(utc(t.jahr, t.monat, t.tag))]
-          : [String(i + 1) + ".", "außerhalb von 01.01.0001 bis 31.12.9999",
-             ""];
+          : [String(i + 1) + ".", b.ausserhalb, ""];
         for (const text of zellen) {
           const zelle = document.createElement("td");
           zelle.textContent = text;
