@@ -133,6 +133,10 @@
         }
         return zeile;
       }));
+      // No way on past the ends of the range: the first or last day of the
+      // month shown is missing there.
+      feld.blattZurueck.disabled = b.tage[0] === null;
+      feld.blattVor.disabled = b.tage[b.tage.length - 1] === null;
       feld.blatt.hidden = false;
     }
     feld.blattZurueck.addEventListener("click", () => {
@@ -157,8 +161,8 @@
         feld.blatt.hidden = true;
         melden(feld.meldung1, feld.jebeemText,
                feld.gregorianisch.validity.badInput
-                 ? "Dieser Tag steht in keinem Kalender. Bitte einen Tag " +
-                   "eingeben, den es gibt."
+                 ? "Dieser Tag ist unvollständig oder steht in keinem " +
+                   "Kalender."
                  : "Bitte einen gregorianischen Tag eingeben.");
         return;
       }
@@ -178,8 +182,10 @@
     }
 
     function rueckwaerts(merken = true) {
-      // A date typed or pasted as text sets the pickers first.
-      const text = feld.eingabe.value.trim();
+      // Enter in the text field: the date typed or pasted there sets the
+      // pickers first. Otherwise the pickers hold the date.
+      const text = document.activeElement === feld.eingabe
+        ? ascii(feld.eingabe.value).trim() : "";
       if (text) {
         const d = modul.lies(text);
         if (d.fehler) {
@@ -220,7 +226,15 @@
       let t;
       if ((t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker))) {
         feld.gregorianisch.value = anker;
-        if (feld.gregorianisch.value === anker) vorwaerts(false);
+        if (feld.gregorianisch.value === anker) {
+          vorwaerts(false);
+        } else {
+          // A day the field refuses: said in the library's words.
+          const e = modul.vorwaerts(Number(t[1]), Number(t[2]), Number(t[3]));
+          feld.blatt.hidden = true;
+          melden(feld.meldung1, feld.jebeemText, e.fehler ||
+                 "Dieser Tag ist unvollständig oder steht in keinem Kalender.");
+        }
       } else if ((t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker))) {
         if (Number(t[1]) < 1 || Number(t[1]) > 15) return;
         pickerSetzen({ tag: t[1], monat1: t[2], monat2: t[3], jahr: t[4] });

@@ -57,6 +57,8 @@ test("RangeError with the German sentence", () => {
      "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."],
     [() => kalender.nachGregorianisch({ tag: 5, monat1: 9, monat2: 8, jahr: 2405 }),
      "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis 31.12.9999."],
+    [() => kalender.nachGregorianisch({ tag: 6, monat1: 3, monat2: 3, jahr: 2 ** 31 }),
+     "Das J'ebeem-Datum liegt außerhalb von 01.01.0001 bis 31.12.9999."],
     [() => kalender.nachGregorianisch({ tag: 16, monat1: 0, monat2: 0, jahr: 524 }),
      "Ein J'ebeem-Datum hat einen Tag von 1 bis 15 und Namen an den Stellen 0 bis 9."],
     [() => kalender.nachGregorianisch({ tag: 1, monat1: -1, monat2: 0, jahr: 524 }),

@@ -445,7 +445,11 @@ class SeiteExtrasTest(unittest.TestCase):
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
         s = self.oeffnen("#j=6.3.3.524")
         self.assertEqual(s.wert(ZURUECK), "30.04.2272")
-        for schlecht in ["#quatsch", "#j=16.0.0.1", "#9999-99-99", "#j=1.0.0.x"]:
+        # A day that does not exist: said, not shown as a stale result.
+        s = self.oeffnen("#2000-02-30")
+        self.assertEqual(s.meldung(), "Der 30.02.2000 ist kein gültiges Datum.")
+        self.assertEqual(s.ergebnisse(), ("", ""))
+        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=1.0.0.x"]:
             with self.subTest(anker=schlecht):
                 s = self.oeffnen(schlecht)
                 self.assertEqual(s.ergebnisse(), ("", ""))
@@ -469,6 +473,16 @@ class SeiteExtrasTest(unittest.TestCase):
             ("15", "9", "9", "523"))
         self.assertEqual(s.wert(ZURUECK), "16.12.2270")
         self.assertEqual(s.wert(EINGABE), "")
+        # Digits of other scripts and a true minus, as in the year field.
+        s[EINGABE].send_keys("11. Menkha'haerth \u2212\u0662\u0669", Keys.ENTER)
+        self.assertEqual(s.wert(ZURUECK), "01.01.0001")
+        # Text left in the field counts only with Enter there: the button
+        # converts what the lists show.
+        s[EINGABE].send_keys("6. Vriha'vriha 524")
+        s.waehlen(TAG, "15")
+        s[UMRECHNEN2].click()
+        self.assertEqual(s.wert(ZURUECK), "05.01.0001")
+        s[EINGABE].clear()
         s[EINGABE].send_keys("quatsch", Keys.ENTER)
         self.assertEqual(s.meldung(),
                          "'quatsch' ist kein J'ebeem-Datum der Form \"6. "
@@ -503,8 +517,12 @@ class SeiteExtrasTest(unittest.TestCase):
         self.assertEqual(titel, "Noctro'thalar 2405")
         self.assertEqual(zeilen[3], (["4.", "31.12.9999", "Freitag"], "date"))
         self.assertEqual(zeilen[4], (["5.", aussen, ""], None))
-        self.treiber.find_element(By.ID, "blatt-vor").click()
-        self.assertTrue(all(z[0][1] == aussen for z in self.blatt()[1]))
+        # No way on past the ends of the range.
+        self.assertFalse(
+            self.treiber.find_element(By.ID, "blatt-vor").is_enabled())
+        self.oeffnen("#0001-01-01")
+        self.assertFalse(
+            self.treiber.find_element(By.ID, "blatt-zurueck").is_enabled())
 
     def test_info_and_icon(self):
         self.oeffnen()

@@ -64,15 +64,18 @@ emscripten::val nachGregorianisch(double tag, double monat1, double monat2,
   const jebeem::JebeemDatum d{
       static_cast<std::int32_t>(t), static_cast<std::int32_t>(m1),
       static_cast<std::int32_t>(m2), static_cast<std::int32_t>(j)};
-  if (t != d.tag || m1 != d.monat1 || m2 != d.monat2 || j != d.jahr ||
+  if (t != d.tag || m1 != d.monat1 || m2 != d.monat2 ||
       !d.im_normalen_gebrauch()) {
     e.set("fehler", std::string("Ein J'ebeem-Datum hat einen Tag von 1 bis "
                                 "15 und Namen an den Stellen 0 bis 9."));
     return e;
   }
   try {
+    // A year beyond 32 bits lies beyond the range, as the edge year does.
+    jebeem::JebeemDatum g = d;
+    if (j != d.jahr) g.jahr = j < 0 ? INT32_MIN : INT32_MAX;
     const std::chrono::year_month_day ymd =
-        jebeem::gregorianisch(jebeem::nach_gregorianisch(d, jebeem::tiedatum));
+        jebeem::gregorianisch(jebeem::nach_gregorianisch(g, jebeem::tiedatum));
     e.set("jahr", static_cast<int>(ymd.year()));
     e.set("monat", static_cast<int>(static_cast<unsigned>(ymd.month())));
     e.set("tag", static_cast<int>(static_cast<unsigned>(ymd.day())));
