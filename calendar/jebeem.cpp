@@ -2,6 +2,7 @@
 #include "jebeem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -25,15 +26,26 @@ const std::array<std::string, anzahl_namen>& kleine_namen() {
 // `zahl` in decimal digits, "-" first when negative.
 void zahl_anhaengen(std::string& aus, std::int32_t zahl) {
   char ziffern[12];
-  char* anfang = std::end(ziffern);
-  auto rest = static_cast<std::uint32_t>(zahl < 0 ? -std::int64_t{zahl}
-                                                  : std::int64_t{zahl});
-  do {
-    *--anfang = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest > 0);
-  if (zahl < 0) *--anfang = '-';
-  aus.append(anfang, std::end(ziffern));
+  aus.append(ziffern,
+             std::to_chars(std::begin(ziffern), std::end(ziffern), zahl).ptr);
+}
+
+// "Vriha'vriha 524": the month's two names and the year.
+// Precondition: both name positions lie in 0..9.
+void monatsname_anhaengen(std::string& aus, const JebeemDatum& d) {
+  aus += monatsnamen[static_cast<std::size_t>(d.monat1)];
+  aus += '\'';
+  aus += kleine_namen()[static_cast<std::size_t>(d.monat2)];
+  aus += ' ';
+  zahl_anhaengen(aus, d.jahr);
+}
+
+void namen_pruefen(const JebeemDatum& d) {
+  if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
+      d.monat2 >= anzahl_namen) {
+    throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
+                 std::to_string(d.monat2) + " hat keinen Namen.");
+  }
 }
 
 }  // namespace
@@ -43,18 +55,10 @@ std::string kleingeschrieben(int position) {
 }
 
 void datumstext_anhaengen(std::string& aus, const JebeemDatum& d) {
-  if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
-      d.monat2 >= anzahl_namen) {
-    throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
-                 std::to_string(d.monat2) + " hat keinen Namen.");
-  }
+  namen_pruefen(d);
   zahl_anhaengen(aus, d.tag);
   aus += ". ";
-  aus += monatsnamen[static_cast<std::size_t>(d.monat1)];
-  aus += '\'';
-  aus += kleine_namen()[static_cast<std::size_t>(d.monat2)];
-  aus += ' ';
-  zahl_anhaengen(aus, d.jahr);
+  monatsname_anhaengen(aus, d);
   aus += " nach der stummen Zeit";
 }
 
@@ -74,10 +78,9 @@ void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
 }
 
 std::string monatstitel(const JebeemDatum& d) {
-  std::string text = datumstext(d);
-  // "6. Vriha'vriha 524 nach der stummen Zeit" without day and suffix.
-  text.erase(0, text.find(' ') + 1);
-  text.erase(text.find(" nach der"));
+  namen_pruefen(d);
+  std::string text;
+  monatsname_anhaengen(text, d);
   return text;
 }
 

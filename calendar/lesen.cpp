@@ -233,8 +233,10 @@ TDate lies_gregorianisch(std::string_view text) {
 TDate lies_tmj(std::string_view text) {
   std::string fehler;
   const std::optional<Tag> t = tmj_teile(text);
-  if (!t) abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
-  return oder_werfen(t ? serial_von(*t, text, fehler) : std::nullopt, fehler);
+  const std::optional<TDate> s =
+      t ? serial_von(*t, text, fehler)
+        : abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
+  return oder_werfen(s, fehler);
 }
 
 std::optional<int> tageswort(std::string_view text) noexcept {
@@ -335,12 +337,10 @@ TDate lies_in_form(std::string_view text, const Datumsform& form) {
     werte[static_cast<std::size_t>(form.reihenfolge[i])] = *wert;
   }
   // This reader knows one failure only, whatever the day's fault.
-  try {
-    return serial(werte[2], werte[1], werte[0]);
-  } catch (const Fehler&) {
+  if (tagesbefund(werte[2], werte[1], werte[0]) != Tagesbefund::gueltig) {
     abweisen_ungueltig();
   }
-  return 0;  // not reached
+  return serial(werte[2], werte[1], werte[0]);
 }
 
 }  // namespace jebeem

@@ -19,6 +19,14 @@ std::string serial_text(TDate s) {
   return puffer;
 }
 
+// The fields as chrono's. Precondition: each fits its chrono field.
+std::chrono::year_month_day kalendertag(std::int64_t jahr, std::int64_t monat,
+                                        std::int64_t tag) noexcept {
+  return {std::chrono::year{static_cast<int>(jahr)},
+          std::chrono::month{static_cast<unsigned>(monat)},
+          std::chrono::day{static_cast<unsigned>(tag)}};
+}
+
 std::string ausserhalb(std::string_view subjekt) {
   return std::string(subjekt) + " liegt außerhalb von " + bereichstext() + ".";
 }
@@ -53,11 +61,8 @@ Tagesbefund tagesbefund(std::int64_t jahr, std::int64_t monat,
     return Tagesbefund::ungueltig;
   }
   if (jahr < 1 || jahr > 9999) return Tagesbefund::ausserhalb;
-  const std::chrono::year_month_day ymd{
-      std::chrono::year{static_cast<int>(jahr)},
-      std::chrono::month{static_cast<unsigned>(monat)},
-      std::chrono::day{static_cast<unsigned>(tag)}};
-  return ymd.ok() ? Tagesbefund::gueltig : Tagesbefund::ungueltig;
+  return kalendertag(jahr, monat, tag).ok() ? Tagesbefund::gueltig
+                                            : Tagesbefund::ungueltig;
 }
 
 std::string tagesbefund_satz(Tagesbefund befund, std::string_view subjekt) {
@@ -72,12 +77,9 @@ TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
   if (befund != Tagesbefund::gueltig) {
     throw Fehler(tagesbefund_satz(befund, subjekt));
   }
-  const std::chrono::year_month_day ymd{
-      std::chrono::year{static_cast<int>(jahr)},
-      std::chrono::month{static_cast<unsigned>(monat)},
-      std::chrono::day{static_cast<unsigned>(tag)}};
   return static_cast<TDate>(
-      (std::chrono::sys_days{ymd} - serial_epoche).count());
+      (std::chrono::sys_days{kalendertag(jahr, monat, tag)} - serial_epoche)
+          .count());
 }
 
 TDate serial(std::chrono::year_month_day tag) {

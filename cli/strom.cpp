@@ -65,7 +65,7 @@ void Zeilenleser::zerlegen(std::string_view text,
 
 bool Zeilenleser::lesen(std::vector<std::string>& zeilen) {
   zeilen.clear();
-  std::string puffer(block, '\0');
+  puffer.resize(block);
   while (zeilen.empty() && !zu_ende) {
     const ssize_t n = ::read(fd, puffer.data(), puffer.size());
     if (n < 0) {

@@ -48,6 +48,7 @@ class Zeilenleser {
 
   int fd;
   std::size_t laengste;
+  std::string puffer;      // what one read brings, kept between reads
   std::string anfang;      // the first bytes, until a mark can be told
   std::string angefangen;  // the line read so far, at most laengste + 1
   bool am_anfang = true;
