@@ -2,14 +2,22 @@
 #include "monatskalender.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <string>
 
 #include "datumseinstellungen.h"
+#include "jebeem.h"
 #include "lesen.h"
+#include "zugaenglichkeit.h"
 
 namespace {
 
@@ -19,9 +27,26 @@ void benennen(QWidget* kalender, const char* name, const QString& text) {
   }
 }
 
+// `text` with the digits of every script as ASCII digits, for the reader.
+std::string mit_ascii_ziffern(const QString& text) {
+  QString aus;
+  for (const char32_t c : text.toUcs4()) {
+    const int ziffer = QChar::digitValue(c);
+    if (ziffer >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
+      aus += QChar(u'0' + ziffer);
+    } else {
+      aus += QString::fromUcs4(&c, 1);
+    }
+  }
+  return aus.toStdString();
+}
+
+QString tmj(QDate tag) { return tag.toString(QStringLiteral("dd.MM.yyyy")); }
+
 }  // namespace
 
 MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
+  zugaenglichkeit_einrichten();
   // The parts of the calendar that Qt leaves without a text, named in
   // German for screen readers; the month and year buttons say their own.
   benennen(this, "qt_calendar_prevmonth", QStringLiteral("Vorheriger Monat"));
@@ -34,24 +59,84 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   setDateEditEnabled(false);
   tage =
       findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
-  if (tage) tage->installEventFilter(this);
+  if (tage) {
+    tage->installEventFilter(this);
+    tage->viewport()->installEventFilter(this);
+  }
 
   eingabe = new QLineEdit(this);
   eingabe->setObjectName(QStringLiteral("kal_eingabe"));
   eingabe->setAccessibleName(QStringLiteral("Datum eintippen"));
   eingabe->setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
-  eingabe->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9.]{0,10}")), eingabe));
+  eingabe->setMaxLength(64);
   eingabe->hide();
   eingabe->installEventFilter(this);
+  warnzeichen = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                            {}, eingabe);
+  connect(eingabe, &QLineEdit::textEdited, this, [this] { markieren({}); });
+
+  hinweis = new QLabel(this);
+  hinweis->setObjectName(QStringLiteral("kal_hinweis"));
+  hinweis->setWordWrap(true);
+  hinweis->setAutoFillBackground(true);
+  hinweis->setFrameShape(QFrame::Box);
+  hinweis->setMargin(2);
+  hinweis->hide();
+
+  connect(this, &QCalendarWidget::currentPageChanged, this,
+          &MonatsKalender::seite_gewechselt);
+  connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+    if (tage && tage->hasFocus()) tipp_zeigen(tage->currentIndex(), {});
+  });
 }
 
-QDate MonatsKalender::lies_tag(const QString& text) {
-  try {
-    return als_qdate(jebeem::lies_tmj(text.toStdString()));
-  } catch (const jebeem::Fehler&) {
+MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
+                                             QDate maximum) {
+  std::string fehler;
+  const std::optional<jebeem::TDate> s =
+      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()), fehler);
+  if (!s) return {{}, QString::fromStdString(fehler)};
+  const QDate tag = als_qdate(*s);
+  if (tag < minimum || tag > maximum) {
+    return {{},
+            QStringLiteral("Der Kalender reicht vom %1 bis %2.")
+                .arg(tmj(minimum), tmj(maximum))};
+  }
+  return {tag, {}};
+}
+
+QDate MonatsKalender::tag_der_zelle(const QModelIndex& zelle) const {
+  if (!zelle.isValid()) return {};
+  const bool kopfzeile = horizontalHeaderFormat() != NoHorizontalHeader;
+  const int zeile = zelle.row() - (kopfzeile ? 1 : 0);
+  const bool wochen = verticalHeaderFormat() != NoVerticalHeader;
+  if (zeile < 0 || (wochen && zelle.column() == 0)) return {};
+  bool zahl = false;
+  const int tag = zelle.data(Qt::DisplayRole).toInt(&zahl);
+  if (!zahl) return {};
+  // Six rows of days: the first two may hold the previous month's last
+  // days, the last two the next month's first days.
+  QDate monat(yearShown(), monthShown(), 1);
+  if (zeile <= 1 && tag > 15) monat = monat.addMonths(-1);
+  if (zeile >= 4 && tag < 15) monat = monat.addMonths(1);
+  return {monat.year(), monat.month(), tag};
+}
+
+QString MonatsKalender::tagesname(QDate tag) const {
+  QString name = locale().toString(tag, QStringLiteral("dddd, d. MMMM yyyy"));
+  if (tag == QDate::currentDate()) name += QStringLiteral(", heute");
+  if (tag == selectedDate()) name += QStringLiteral(", ausgewählt");
+  return name;
+}
+
+QString MonatsKalender::jebeem_text(QDate tag) {
+  if (!tag.isValid() ||
+      jebeem::tagesbefund(tag.year(), tag.month(), tag.day()) !=
+          jebeem::Tagesbefund::gueltig) {
     return {};
   }
+  return QString::fromStdString(
+      jebeem::nach_jebeem(als_serial(tag), jebeem::tiedatum).text);
 }
 
 void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
@@ -68,55 +153,120 @@ void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
 
 bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == tage && ereignis->type() == QEvent::KeyPress) {
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const QString text = taste->text();
-    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' &&
-        !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      eingabe_oeffnen(text);
-      return true;
-    }
+    if (taste_auf_raster(*static_cast<QKeyEvent*>(ereignis))) return true;
+  } else if (objekt == tage && ereignis->type() == QEvent::FocusIn) {
+    tipp_zeigen(tage->currentIndex(), {});
+  } else if (tage && objekt == tage->viewport() &&
+             ereignis->type() == QEvent::ToolTip) {
+    const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+    tipp_zeigen(tage->indexAt(hilfe->pos()), hilfe->globalPos());
+    return true;
   } else if (objekt == eingabe) {
     if (ereignis->type() == QEvent::KeyPress) {
       switch (static_cast<QKeyEvent*>(ereignis)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-          eingabe_uebernehmen();
+          if (eingabe_uebernehmen() && tage) {
+            tage->setFocus(Qt::OtherFocusReason);
+          }
           return true;
         case Qt::Key_Escape:
           eingabe_schliessen();
+          if (tage) tage->setFocus(Qt::OtherFocusReason);
           return true;
         default:
           break;
       }
     } else if (ereignis->type() == QEvent::FocusOut && eingabe->isVisible()) {
-      eingabe->hide();
+      // Leaving the field takes what it holds, as Enter does; switching
+      // to another window or opening a menu leaves it as it is.
+      const Qt::FocusReason grund =
+          static_cast<QFocusEvent*>(ereignis)->reason();
+      if (grund != Qt::ActiveWindowFocusReason &&
+          grund != Qt::PopupFocusReason) {
+        eingabe_uebernehmen();
+      }
     }
   }
   return QCalendarWidget::eventFilter(objekt, ereignis);
 }
 
-void MonatsKalender::eingabe_oeffnen(const QString& erstes_zeichen) {
+bool MonatsKalender::taste_auf_raster(const QKeyEvent& taste) {
+  if (taste.matches(QKeySequence::Paste)) {
+    eingabe_oeffnen(QApplication::clipboard()->text().trimmed());
+    return true;
+  }
+  const QString text = taste.text();
+  if (text.size() == 1 && text[0].isDigit() &&
+      !(taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    eingabe_oeffnen(text);
+    return true;
+  }
+  return false;
+}
+
+void MonatsKalender::seite_gewechselt(int jahr, int monat) {
+  const QDate vorher = selectedDate();
+  if (vorher.year() == jahr && vorher.month() == monat) return;
+  const QDate erster(jahr, monat, 1);
+  const QDate tag(jahr, monat, std::min(vorher.day(), erster.daysInMonth()));
+  setSelectedDate(std::clamp(tag, minimumDate(), maximumDate()));
+}
+
+void MonatsKalender::tipp_zeigen(const QModelIndex& zelle, const QPoint& wo) {
+  const QString text = jebeem_text(tag_der_zelle(zelle));
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    return;
+  }
+  const QRect feld = tage->visualRect(zelle);
+  const QPoint ort =
+      wo.isNull() ? tage->viewport()->mapToGlobal(feld.bottomLeft()) : wo;
+  QToolTip::showText(ort, text, tage->viewport(), feld);
+}
+
+void MonatsKalender::eingabe_oeffnen(const QString& text) {
   const int hoehe = eingabe->sizeHint().height();
   const QRect raster(tage->mapTo(this, QPoint(0, 0)), tage->size());
   eingabe->setGeometry(raster.left(), raster.bottom() + 1 - hoehe,
                        raster.width(), hoehe);
-  eingabe->setText(erstes_zeichen);
+  markieren({});
+  eingabe->setText(text);
   eingabe->show();
   eingabe->raise();
   eingabe->setFocus(Qt::OtherFocusReason);
 }
 
 void MonatsKalender::eingabe_schliessen() {
+  markieren({});
   eingabe->hide();
-  if (tage) tage->setFocus(Qt::OtherFocusReason);
 }
 
-void MonatsKalender::eingabe_uebernehmen() {
-  const QDate tag = lies_tag(eingabe->text());
-  if (!tag.isValid() || tag < minimumDate() || tag > maximumDate()) {
+bool MonatsKalender::eingabe_uebernehmen() {
+  const Lesung l = lesen(eingabe->text(), minimumDate(), maximumDate());
+  if (!l.tag.isValid()) {
+    markieren(l.hinweis);
     QApplication::beep();
+    return false;
+  }
+  setSelectedDate(l.tag);
+  eingabe_schliessen();
+  return true;
+}
+
+void MonatsKalender::markieren(const QString& text) {
+  eingabe->removeAction(warnzeichen);
+  eingabe->setAccessibleDescription(text);
+  hinweis->setText(text);
+  if (text.isEmpty()) {
+    hinweis->hide();
     return;
   }
-  setSelectedDate(tag);
-  eingabe_schliessen();
+  eingabe->addAction(warnzeichen, QLineEdit::TrailingPosition);
+  // Above the field, across the grid's width.
+  const QRect zeile = eingabe->geometry();
+  const int hoehe = hinweis->heightForWidth(zeile.width());
+  hinweis->setGeometry(zeile.left(), zeile.top() - hoehe, zeile.width(), hoehe);
+  hinweis->show();
+  hinweis->raise();
 }

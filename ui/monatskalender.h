@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: MIT
-// A month calendar that marks today with a circle, names its own buttons
-// and day grid for screen readers, and takes a typed date.
+// A month calendar that marks today with a circle, shows each day's J'ebeem
+// date, keeps its selection on the month it shows, and takes a typed date.
 //
-// Typing a digit on the day grid opens a small field below the grid. A date
-// written as Germans write it, "29.02.2272" (day and month with one or two
-// digits, the year in full), and Enter select that day. A text that is no
-// day in the calendar's range is refused with a beep and stays for
-// correction; Escape, or leaving the field, drops it.
+// - Whatever changes the month shown (the arrows, the month menu, the year
+//   field, the mouse wheel), the selection moves along to the same day
+//   number there (the month's last day where it is shorter), so that the
+//   day that "umrechnen" converts is always on screen.
+// - Hovering a day, or moving the keyboard to it, shows its J'ebeem date
+//   as a tooltip; screen readers hear each day as a full date with its
+//   weekday (zugaenglichkeit.h).
+// - Typing a digit on the day grid, or pasting with Ctrl+V there, opens a
+//   small field below the grid. It reads "29.02.2272" or "2272-02-29"
+//   (day and month with one or two digits, the year in full, digits of
+//   any script, blanks and line ends around it ignored). A readable day
+//   is selected on Enter or when the field loses the focus; anything else
+//   stays in the field, marked, with a short hint beside it, and a beep.
+//   Escape drops it.
 #pragma once
 
 #include <QCalendarWidget>
 
+class QAbstractItemView;
+class QAction;
+class QLabel;
 class QLineEdit;
 
 class MonatsKalender : public QCalendarWidget {
@@ -19,10 +31,28 @@ class MonatsKalender : public QCalendarWidget {
  public:
   explicit MonatsKalender(QWidget* parent = nullptr);
 
-  // The day in `text`, written "T.M.JJJJ" with one or two digits for day
-  // and month and four for the year (jebeem::lies_tmj); invalid when it is
-  // none.
-  static QDate lies_tag(const QString& text);
+  // What the typed-date field makes of `text`: the day, or, when there is
+  // none in minimum..maximum, an invalid date and the hint to show.
+  struct Lesung {
+    QDate tag;
+    QString hinweis;
+  };
+  static Lesung lesen(const QString& text, QDate minimum, QDate maximum);
+
+  // The day shown in the day grid's cell `zelle`; invalid for the
+  // weekday headers.
+  QDate tag_der_zelle(const QModelIndex& zelle) const;
+
+  // The day as a screen reader reads its cell: "Dienstag, 30. April
+  // 2272", then ", heute" and ", ausgewählt" where they hold.
+  QString tagesname(QDate tag) const;
+
+  // The J'ebeem date of `tag` as the forward command writes it; empty for
+  // a day outside the date serials.
+  static QString jebeem_text(QDate tag);
+
+  // The day grid, the typed-date field and its hint.
+  QAbstractItemView* tagesraster() const { return tage; }
 
  protected:
   void paintCell(QPainter* painter, const QRect& rect,
@@ -30,10 +60,18 @@ class MonatsKalender : public QCalendarWidget {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  void eingabe_oeffnen(const QString& erstes_zeichen);
+  bool taste_auf_raster(const QKeyEvent& taste);
+  void seite_gewechselt(int jahr, int monat);
+  void tipp_zeigen(const QModelIndex& zelle, const QPoint& wo);
+  void eingabe_oeffnen(const QString& text);
   void eingabe_schliessen();
-  void eingabe_uebernehmen();
+  // Selects the typed day and closes the field; or marks the field and
+  // beeps. Returns whether the day was taken.
+  bool eingabe_uebernehmen();
+  void markieren(const QString& hinweis);
 
-  QWidget* tage = nullptr;
+  QAbstractItemView* tage = nullptr;
   QLineEdit* eingabe = nullptr;
+  QLabel* hinweis = nullptr;
+  QAction* warnzeichen = nullptr;
 };

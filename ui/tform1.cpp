@@ -10,11 +10,13 @@
 #include "jebeem.h"
 #include "programmstart.h"
 #include "ui_tform1.h"
+#include "zugaenglichkeit.h"
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TForm1>()),
       einstellungen([] { return Datumseinstellungen::von(); }) {
+  zugaenglichkeit_einrichten();
   ui->setupUi(this);
   // Message boxes opened over the window take its icon too.
   setWindowIcon(programmsymbol());

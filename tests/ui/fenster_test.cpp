@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "datumseinstellungen.h"
+#include "monatskalender.h"
 #include "programmstart.h"
 #include "spinedit.h"
 #include "testhilfe.h"
@@ -102,13 +104,45 @@ class FensterTest : public QObject {
   // the focus at the time.
   void tippen(const QString& text) {
     for (const QChar c : text) {
-      QTest::keyClicks(QApplication::focusWidget(), QString(c));
+      if (c.unicode() < 128) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+      } else {  // a key of another keyboard layout
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                            Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
     }
   }
   void taste(Qt::Key k) {
     QWidget* ziel = QApplication::focusWidget();
     QVERIFY(ziel);
     QTest::keyClick(ziel, k);
+  }
+  QAbstractItemView* raster() {
+    auto* r = kalender()->findChild<QAbstractItemView*>(
+        QStringLiteral("qt_calendar_calendarview"));
+    if (!r) qFatal("no day grid");
+    return r;
+  }
+  QLineEdit* eingabefeld() {
+    return kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
+  }
+  QLabel* hinweisfeld() {
+    return kalender()->findChild<QLabel*>(QStringLiteral("kal_hinweis"));
+  }
+  // The day grid's cell that shows `tag` in the month shown.
+  QModelIndex zelle(QDate tag) {
+    auto* k = static_cast<MonatsKalender*>(kalender());
+    QAbstractItemModel* m = raster()->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+      for (int c = 0; c < m->columnCount(); ++c) {
+        if (k->tag_der_zelle(m->index(r, c)) == tag) return m->index(r, c);
+      }
+    }
+    qFatal("%s not shown", qPrintable(tag.toString()));
+  }
+  void klick_auf(QDate tag) {
+    QTest::mouseClick(raster()->viewport(), Qt::LeftButton, {},
+                      raster()->visualRect(zelle(tag)).center());
   }
   QList<int> picker() {
     return {cmb("cmb_tag")->currentText().toInt(),
@@ -550,71 +584,127 @@ class FensterTest : public QObject {
     QVERIFY(wache.gesehen.isEmpty());
   }
 
-  // A date typed on the day grid, year in full, selects exactly that day;
-  // anything else leaves the selection as it was.
+  // A date typed on the day grid selects exactly that day on Enter;
+  // anything else stays in the field with a hint and leaves the selection
+  // as it was.
   void typedDate_data() {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QDate>("gewaehlt");
-    QTest::addColumn<bool>("feld_offen");
+    QTest::addColumn<QString>("hinweis");
     QTest::addColumn<QString>("text");
     const QDate vorher(2272, 4, 30);
     const QString vorher_text = "6. Vriha'vriha 524 nach der stummen Zeit";
-    QTest::newRow("leap day") << "29.02.2272" << QDate(2272, 2, 29) << false
+    QTest::newRow("leap day") << "29.02.2272" << QDate(2272, 2, 29) << ""
                               << "5. Menkha'noctro 524 nach der stummen Zeit";
     QTest::newRow("another century")
-        << "31.01.2000" << QDate(2000, 1, 31) << false
+        << "31.01.2000" << QDate(2000, 1, 31) << ""
         << "5. Nargo'auethn 458 nach der stummen Zeit";
     QTest::newRow("one-digit day and month")
-        << "1.1.2000" << QDate(2000, 1, 1) << false
+        << "1.1.2000" << QDate(2000, 1, 1) << ""
         << "5. Nargo'menkha 458 nach der stummen Zeit";
-    QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << false
+    QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << ""
                               << "4. Noctro'thalar 2405 nach der stummen Zeit";
+    QTest::newRow("ISO form") << "2270-12-17" << QDate(2270, 12, 17) << ""
+                              << "1. Nargo'nargo 524 nach der Stummen Zeit";
+    QTest::newRow("digits of another script")
+        << QStringLiteral("1\u0667.12.2272") << QDate(2272, 12, 17) << ""
+        << "12. Auethn'thalar 524 nach der stummen Zeit";
     QTest::newRow("no leap day in 2271")
-        << "29.02.2271" << vorher << true << vorher_text;
+        << "29.02.2271" << vorher << "'29.02.2271' ist kein gültiges Datum."
+        << vorher_text;
     QTest::newRow("two-digit year refused")
-        << "29.02.72" << vorher << true << vorher_text;
+        << "29.02.72" << vorher
+        << "'29.02.72' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."
+        << vorher_text;
     QTest::newRow("before the calendar's range")
-        << "30.09.1752" << vorher << true << vorher_text;
-    QTest::newRow("dots only") << "..." << vorher << true << vorher_text;
+        << "30.09.1752" << vorher
+        << "Der Kalender reicht vom 01.10.1752 bis 31.12.9999." << vorher_text;
+    QTest::newRow("incomplete")
+        << "3.4." << vorher
+        << "'3.4.' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."
+        << vorher_text;
   }
   void typedDate() {
     QFETCH(QString, getippt);
     QFETCH(QDate, gewaehlt);
-    QFETCH(bool, feld_offen);
+    QFETCH(QString, hinweis);
     QFETCH(QString, text);
-    auto* tage = kalender()->findChild<QAbstractItemView*>(
-        QStringLiteral("qt_calendar_calendarview"));
-    auto* feld =
-        kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
-    QVERIFY(tage && feld);
     // Click the 30th, selected already, then type as a user would.
-    const QModelIndex dreissig = [&] {
-      for (int r = 0; r < tage->model()->rowCount(); ++r) {
-        for (int c = 0; c < tage->model()->columnCount(); ++c) {
-          const QModelIndex i = tage->model()->index(r, c);
-          if (i.data().toString() == QStringLiteral("30") && r > 3) return i;
-        }
-      }
-      return QModelIndex();
-    }();
-    QTest::mouseClick(tage->viewport(), Qt::LeftButton, {},
-                      tage->visualRect(dreissig).center());
+    klick_auf(QDate(2272, 4, 30));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     tippen(getippt);
-    if (getippt[0].isDigit()) {
-      QVERIFY(feld->isVisible());
-      QCOMPARE(feld->text(), getippt);
-    }
+    QVERIFY(eingabefeld()->isVisible());
+    QCOMPARE(eingabefeld()->text(), getippt);
     taste(Qt::Key_Return);
     QCOMPARE(kalender()->selectedDate(), gewaehlt);
-    QCOMPARE(feld->isVisible(), feld_offen && getippt[0].isDigit());
-    if (feld->isVisible()) {
+    QCOMPARE(eingabefeld()->isVisible(), !hinweis.isEmpty());
+    QCOMPARE(hinweisfeld()->isVisible(), !hinweis.isEmpty());
+    if (!hinweis.isEmpty()) {
+      // The field stays for correction, with the hint beside it, shown
+      // and told to screen readers.
+      QCOMPARE(hinweisfeld()->text(), hinweis);
+      QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
+                   ->text(QAccessible::Description),
+               hinweis);
+      QVERIFY(!hinweisfeld()->geometry().intersects(eingabefeld()->geometry()));
+      QCOMPARE(eingabefeld()->text(), getippt);
       taste(Qt::Key_Escape);
-      QVERIFY(!feld->isVisible());
+      QVERIFY(!eingabefeld()->isVisible());
+      QVERIFY(!hinweisfeld()->isVisible());
     }
     QCOMPARE(fokus(), QStringLiteral("kal_kalender"));
     klick("Button1");
     QCOMPARE(inp("inp_Jbeem")->text(), text);
+  }
+
+  // A typed date counts when the user goes on without Enter: a click on
+  // "umrechnen" or Tab takes it, or keeps it marked when it is no day.
+  void typedDateTakenOnLeaving_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("mit_tab");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("markiert");
+    QTest::newRow("click on umrechnen")
+        << "29.02.2272" << false << "5. Menkha'noctro 524 nach der stummen Zeit"
+        << false;
+    QTest::newRow("Tab, then umrechnen")
+        << "29.02.2272" << true << "5. Menkha'noctro 524 nach der stummen Zeit"
+        << false;
+    QTest::newRow("no day: kept and marked, the shown day converts")
+        << "29.02.2271" << false << "5. Auethn'thalar 524 nach der stummen Zeit"
+        << true;
+  }
+  void typedDateTakenOnLeaving() {
+    QFETCH(QString, getippt);
+    QFETCH(bool, mit_tab);
+    QFETCH(QString, text);
+    QFETCH(bool, markiert);
+    kalender()->setSelectedDate(QDate(2272, 12, 10));
+    klick_auf(QDate(2272, 12, 10));
+    tippen(getippt);
+    if (mit_tab) {
+      taste(Qt::Key_Tab);
+      QCOMPARE(fokus(), QStringLiteral("Button1"));
+    }
+    klick("Button1");
+    QCOMPARE(inp("inp_Jbeem")->text(), text);
+    QCOMPARE(eingabefeld()->isVisible(), markiert);
+    QCOMPARE(hinweisfeld()->isVisible(), markiert);
+  }
+
+  // Ctrl+V on the day grid opens the field with the clipboard's text,
+  // blanks and line end dropped.
+  void pastedDate() {
+    QApplication::clipboard()->setText(QStringLiteral(" 17.12.2270 \r\n"));
+    klick_auf(QDate(2272, 4, 30));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                    Qt::ControlModifier);
+    QVERIFY(eingabefeld()->isVisible());
+    QCOMPARE(eingabefeld()->text(), QStringLiteral("17.12.2270"));
+    taste(Qt::Key_Return);
+    klick("Button1");
+    QCOMPARE(inp("inp_Jbeem")->text(),
+             QStringLiteral("1. Nargo'nargo 524 nach der Stummen Zeit"));
   }
 
   void typedLeapDayConverts() {

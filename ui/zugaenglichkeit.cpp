@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+#include "zugaenglichkeit.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <map>
+#include <utility>
+
+#include "auswahlliste.h"
+#include "monatskalender.h"
+
+namespace {
+
+// A drop-down list: its accessible name as the name, the chosen item as
+// the value, the opened list as its one child.
+class Liste : public QAccessibleWidget {
+ public:
+  explicit Liste(QComboBox* liste)
+      : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+  QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return liste()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int i) const override {
+    return i == 0 ? QAccessible::queryAccessibleInterface(liste()->view())
+                  : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* kind) const override {
+    return kind && kind->object() == liste()->view() ? 0 : -1;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.hasPopup = true;
+    s.expanded = liste()->view()->isVisible();
+    s.collapsed = !s.expanded;
+    return s;
+  }
+  QStringList actionNames() const override {
+    return {showMenuAction(), pressAction()};
+  }
+  void doAction(const QString& aktion) override {
+    if (aktion == showMenuAction() || aktion == pressAction()) {
+      liste()->showPopup();
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The month calendar: a group of all of its parts.
+class Kalender : public QAccessibleWidget {
+ public:
+  explicit Kalender(MonatsKalender* k)
+      : QAccessibleWidget(k, QAccessible::Grouping) {}
+};
+
+class Tagesraster;
+
+// One cell of the day grid, or of the hidden header row and column that
+// Qt counts in when it names a grid's cells in its focus events.
+class Zelle : public QAccessibleInterface,
+              public QAccessibleTableCellInterface {
+ public:
+  Zelle(const Tagesraster* r, int z, int s) : raster(r), zeile(z), spalte(s) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return spalte; }
+  int rowIndex() const override;
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+  int modellzeile() const { return zeile; }
+  int modellspalte() const { return spalte; }
+
+ private:
+  QModelIndex index() const;
+  QDate tag() const;
+
+  const Tagesraster* raster;
+  int zeile;   // row of the model, 0: the weekday names; -1: hidden header
+  int spalte;  // column of the model; -1: hidden header
+};
+
+// The day grid as a table of its weekday headers and day cells. Qt's item
+// views number a grid's children with a header row and column in front,
+// hidden here or not (so its focus events do); the children here are
+// numbered the same way, the hidden ones as invisible cells.
+class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  Tagesraster(QAbstractItemView* sicht, MonatsKalender* kalender)
+      : QAccessibleWidget(sicht, QAccessible::Table), kalender_(kalender) {}
+  ~Tagesraster() override {
+    for (const auto& [stelle, id] : zellen) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  QAbstractItemView* sicht() const {
+    return static_cast<QAbstractItemView*>(widget());
+  }
+  MonatsKalender* kalender() const { return kalender_; }
+  int zeilen() const { return sicht()->model()->rowCount(); }
+  int spalten() const { return sicht()->model()->columnCount(); }
+  bool mit_kopf() const {
+    return kalender_ && kalender_->horizontalHeaderFormat() !=
+                            QCalendarWidget::NoHorizontalHeader;
+  }
+
+  // The cell at row and column of the model (-1 for the hidden header).
+  QAccessibleInterface* zelle(int zeile, int spalte) const {
+    const auto stelle = std::pair(zeile, spalte);
+    auto gefunden = zellen.find(stelle);
+    if (gefunden == zellen.end()) {
+      const QAccessible::Id id = QAccessible::registerAccessibleInterface(
+          new Zelle(this, zeile, spalte));
+      gefunden = zellen.emplace(stelle, id).first;
+    }
+    return QAccessible::accessibleInterface(gefunden->second);
+  }
+
+  int childCount() const override { return (zeilen() + 1) * (spalten() + 1); }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return zelle(i / (spalten() + 1) - 1, i % (spalten() + 1) - 1);
+  }
+  int indexOfChild(const QAccessibleInterface* kind) const override {
+    const auto* z = dynamic_cast<const Zelle*>(kind);
+    if (!z) return -1;
+    return (z->modellzeile() + 1) * (spalten() + 1) + z->modellspalte() + 1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QModelIndex i =
+        sicht()->indexAt(sicht()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return i.isValid() ? zelle(i.row(), i.column()) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex i = sicht()->currentIndex();
+    return sicht()->hasFocus() && i.isValid() ? zelle(i.row(), i.column())
+                                              : nullptr;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) {
+      return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The table as screen readers walk it: the weekday names as column
+  // headers, the rows of days below them.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int zeile, int spalte) const override {
+    const int erste = mit_kopf() ? 1 : 0;
+    if (zeile < 0 || zeile + erste >= zeilen() || spalte < 0 ||
+        spalte >= spalten()) {
+      return nullptr;
+    }
+    return zelle(zeile + erste, spalte);
+  }
+  int selectedCellCount() const override { return int(selectedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    const QModelIndex i = sicht()->currentIndex();
+    if (!i.isValid()) return {};
+    return {zelle(i.row(), i.column())};
+  }
+  QString columnDescription(int spalte) const override {
+    return mit_kopf() ? sicht()->model()->index(0, spalte).data().toString()
+                      : QString();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return spalten(); }
+  int rowCount() const override { return zeilen() - (mit_kopf() ? 1 : 0); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  QPointer<MonatsKalender> kalender_;
+  mutable std::map<std::pair<int, int>, QAccessible::Id> zellen;
+};
+
+bool Zelle::isValid() const { return raster->isValid(); }
+
+QWindow* Zelle::window() const { return raster->window(); }
+
+QAccessibleInterface* Zelle::parent() const {
+  return QAccessible::queryAccessibleInterface(raster->sicht());
+}
+
+QAccessibleInterface* Zelle::table() const { return parent(); }
+
+int Zelle::rowIndex() const { return zeile - (raster->mit_kopf() ? 1 : 0); }
+
+QModelIndex Zelle::index() const {
+  return raster->sicht()->model()->index(zeile, spalte);
+}
+
+QDate Zelle::tag() const {
+  return raster->kalender() ? raster->kalender()->tag_der_zelle(index())
+                            : QDate();
+}
+
+bool Zelle::isSelected() const {
+  return tag().isValid() && raster->kalender() &&
+         tag() == raster->kalender()->selectedDate();
+}
+
+QAccessible::Role Zelle::role() const {
+  return zeile == 0 && raster->mit_kopf() ? QAccessible::ColumnHeader
+                                          : QAccessible::Cell;
+}
+
+QString Zelle::text(QAccessible::Text t) const {
+  if (zeile < 0 || spalte < 0) return {};
+  const QDate d = tag();
+  if (t == QAccessible::Name) {
+    if (role() == QAccessible::ColumnHeader) {
+      return raster->columnDescription(spalte);
+    }
+    return d.isValid() ? raster->kalender()->tagesname(d) : QString();
+  }
+  if (t == QAccessible::Description) return MonatsKalender::jebeem_text(d);
+  return {};
+}
+
+QRect Zelle::rect() const {
+  if (zeile < 0 || spalte < 0) return {};
+  const QRect feld = raster->sicht()->visualRect(index());
+  return QRect(raster->sicht()->viewport()->mapToGlobal(feld.topLeft()),
+               feld.size());
+}
+
+QAccessible::State Zelle::state() const {
+  QAccessible::State s;
+  if (zeile < 0 || spalte < 0) {
+    s.invisible = true;
+    return s;
+  }
+  if (role() == QAccessible::Cell) {
+    const QModelIndex i = index();
+    const bool waehlbar = i.flags() & Qt::ItemIsSelectable;
+    s.selectable = waehlbar;
+    s.focusable = waehlbar;
+    s.disabled = !waehlbar;
+    s.selected = isSelected();
+    s.focused =
+        raster->sicht()->hasFocus() && raster->sicht()->currentIndex() == i;
+  }
+  return s;
+}
+
+QList<QAccessibleInterface*> Zelle::columnHeaderCells() const {
+  if (!raster->mit_kopf() || role() == QAccessible::ColumnHeader) return {};
+  return {raster->zelle(0, spalte)};
+}
+
+QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
+  if (klasse == QLatin1String("AuswahlListe")) {
+    return new Liste(static_cast<AuswahlListe*>(objekt));
+  }
+  if (klasse == QLatin1String("MonatsKalender")) {
+    return new Kalender(static_cast<MonatsKalender*>(objekt));
+  }
+  auto* sicht = qobject_cast<QAbstractItemView*>(objekt);
+  if (sicht &&
+      objekt->objectName() == QLatin1String("qt_calendar_calendarview")) {
+    for (QObject* o = objekt->parent(); o; o = o->parent()) {
+      if (auto* k = qobject_cast<MonatsKalender*>(o)) {
+        return new Tagesraster(sicht, k);
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void zugaenglichkeit_einrichten() {
+  static const bool eingerichtet = [] {
+    QAccessible::installFactory(fabrik);
+    return true;
+  }();
+  (void)eingerichtet;
+}
