@@ -191,9 +191,11 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
     if (!i.isValid()) return {};
     return {zelle(i.row(), i.column())};
   }
+  // The weekday's full name; the grid itself shows it short.
   QString columnDescription(int spalte) const override {
-    return mit_kopf() ? sicht()->model()->index(0, spalte).data().toString()
-                      : QString();
+    if (!kalender_ || spalte < 0 || spalte >= spalten()) return {};
+    const int tag = (int(kalender_->firstDayOfWeek()) - 1 + spalte) % 7 + 1;
+    return kalender_->locale().dayName(tag, QLocale::LongFormat);
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }

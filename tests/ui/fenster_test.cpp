@@ -9,12 +9,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -707,6 +712,221 @@ class FensterTest : public QObject {
              QStringLiteral("1. Nargo'nargo 524 nach der Stummen Zeit"));
   }
 
+  // However the month shown changes, the selection moves along to the same
+  // day number (the month's last day where it is shorter), so "umrechnen"
+  // converts the day on screen.
+  void selectionFollowsTheMonthShown_data() {
+    QTest::addColumn<QDate>("vorher");
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QDate>("nachher");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("next-month arrow twice")
+        << QDate(2272, 4, 30) << "vor vor" << QDate(2272, 6, 30)
+        << "7. Vriha'haerth 524 nach der stummen Zeit";
+    QTest::newRow("arrow into a shorter month: its last day")
+        << QDate(2272, 1, 31) << "vor" << QDate(2272, 2, 29)
+        << "5. Menkha'noctro 524 nach der stummen Zeit";
+    QTest::newRow("previous-month arrow")
+        << QDate(2272, 4, 30) << "zurueck" << QDate(2272, 3, 30)
+        << "5. Vriha'deihu 524 nach der stummen Zeit";
+    QTest::newRow("month menu")
+        << QDate(2272, 4, 30) << "menue" << QDate(2272, 2, 29)
+        << "5. Menkha'noctro 524 nach der stummen Zeit";
+    QTest::newRow("year editor")
+        << QDate(2272, 4, 30) << "jahr" << QDate(2271, 4, 30)
+        << "15. Nargo'thalar 524 nach der stummen Zeit";
+    QTest::newRow("mouse wheel")
+        << QDate(2272, 4, 30) << "rad" << QDate(2272, 3, 30)
+        << "5. Vriha'deihu 524 nach der stummen Zeit";
+  }
+  void selectionFollowsTheMonthShown() {
+    QFETCH(QDate, vorher);
+    QFETCH(QString, weg);
+    QFETCH(QDate, nachher);
+    QFETCH(QString, text);
+    kalender()->setSelectedDate(vorher);
+    const auto knopf = [&](const char* name) {
+      auto* k = kalender()->findChild<QToolButton*>(QLatin1String(name));
+      QVERIFY(k);
+      QTest::mouseClick(k, Qt::LeftButton);
+    };
+    for (const QString& schritt : weg.split(u' ')) {
+      if (schritt == u"vor") {
+        knopf("qt_calendar_nextmonth");
+      } else if (schritt == u"zurueck") {
+        knopf("qt_calendar_prevmonth");
+      } else if (schritt == u"menue") {
+        // The month button opens its menu; a click picks February.
+        QTimer::singleShot(0, [] {
+          auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          QVERIFY(menue);
+          QAction* februar = menue->actions().value(1);
+          QVERIFY(februar);
+          QCOMPARE(februar->text(), QStringLiteral("Februar"));
+          QTest::mouseClick(menue, Qt::LeftButton, {},
+                            menue->actionGeometry(februar).center());
+        });
+        knopf("qt_calendar_monthbutton");
+      } else if (schritt == u"jahr") {
+        knopf("qt_calendar_yearbutton");
+        auto* jahreszahl = kalender()->findChild<QSpinBox*>(
+            QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(jahreszahl && jahreszahl->isVisible());
+        QTest::keyClick(jahreszahl, Qt::Key_Down);
+        QTest::keyClick(jahreszahl, Qt::Key_Return);
+      } else if (schritt == u"rad") {
+        const QPoint mitte = raster()->viewport()->rect().center();
+        QWheelEvent rad(mitte, raster()->viewport()->mapToGlobal(mitte), {},
+                        QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(raster()->viewport(), &rad);
+      }
+    }
+    QCOMPARE(kalender()->yearShown(), nachher.year());
+    QCOMPARE(kalender()->monthShown(), nachher.month());
+    QCOMPARE(kalender()->selectedDate(), nachher);
+    klick("Button1");
+    QCOMPARE(inp("inp_Jbeem")->text(), text);
+  }
+
+  // Each picker says its own name at all times and its item as the value,
+  // before and after the user picks with the keyboard.
+  void pickerNamesStay_data() {
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<Qt::Key>("taste");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("day") << "cmb_tag" << Qt::Key_Down << "J'ebeem-Tag"
+                         << "1"
+                         << "2";
+    QTest::newRow("first name part")
+        << "cmb_monat1" << Qt::Key_Down << "Erster Teil des Monatsnamens"
+        << ""
+        << "Nargo";
+    QTest::newRow("second name part")
+        << "cmb_monat2" << Qt::Key_Down << "Zweiter Teil des Monatsnamens"
+        << ""
+        << "nargo";
+    QTest::newRow("year") << "spe_jahr" << Qt::Key_Up << "J'ebeem-Jahr"
+                          << "524"
+                          << "525";
+  }
+  void pickerNamesStay() {
+    QFETCH(QString, picker);
+    QFETCH(Qt::Key, taste);
+    QFETCH(QString, name);
+    QFETCH(QString, vorher);
+    QFETCH(QString, nachher);
+    QWidget* w = control<QWidget>(qPrintable(picker));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(i->text(QAccessible::Name), name);
+    QCOMPARE(i->text(QAccessible::Value), vorher);
+    w->setFocus();
+    QTRY_COMPARE(fokus(), picker);
+    this->taste(taste);
+    QCOMPARE(i->text(QAccessible::Name), name);
+    QCOMPARE(i->text(QAccessible::Value), nachher);
+  }
+
+  // The day grid as a screen reader meets it: the weekdays' names over
+  // the columns, each day a full date with its J'ebeem date as the
+  // description, the typed-date field in the tree, and a focus event that
+  // names the day an arrow key moved to.
+  void dayGridForScreenReaders() {
+    QAccessibleInterface* tabelle =
+        QAccessible::queryAccessibleInterface(raster());
+    QAccessibleTableInterface* t = tabelle->tableInterface();
+    QVERIFY(t);
+    QStringList koepfe;
+    for (int c = 0; c < t->columnCount(); ++c) {
+      koepfe << t->columnDescription(c);
+    }
+    QCOMPARE(koepfe.join(u' '),
+             QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag "
+                            "Samstag Sonntag"));
+    const auto zelle_von = [&](QDate tag) {
+      const QModelIndex i = zelle(tag);
+      return t->cellAt(i.row() - 1, i.column());
+    };
+    QAccessibleInterface* dreissig = zelle_von(QDate(2272, 4, 30));
+    QCOMPARE(dreissig->text(QAccessible::Name),
+             QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
+    QCOMPARE(dreissig->text(QAccessible::Description),
+             QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
+    QVERIFY(dreissig->state().selected);
+    QCOMPARE(dreissig->tableCellInterface()->columnHeaderCells().value(0)->text(
+                 QAccessible::Name),
+             QStringLiteral("Dienstag"));
+    QCOMPARE(zelle_von(QDate(2272, 5, 1))->text(QAccessible::Name),
+             QStringLiteral("Mittwoch, 1. Mai 2272"));
+    const QDate heute = QDate::currentDate();
+    kalender()->setSelectedDate(heute);
+    QVERIFY(zelle_von(heute)
+                ->text(QAccessible::Name)
+                .endsWith(QStringLiteral(", heute, ausgewählt")));
+
+    // An arrow key moves the focus, and the grid names its focused cell.
+    kalender()->setSelectedDate(QDate(2272, 4, 29));
+    klick_auf(QDate(2272, 4, 29));
+    taste(Qt::Key_Right);
+    QAccessibleInterface* fokuszelle = tabelle->focusChild();
+    QVERIFY(fokuszelle);
+    QCOMPARE(fokuszelle->text(QAccessible::Name),
+             QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
+    QVERIFY(fokuszelle->state().focused);
+    QCOMPARE(tabelle->child(tabelle->indexOfChild(fokuszelle)), fokuszelle);
+
+    // The typed-date field, once open, is in the tree under the window.
+    tippen(QStringLiteral("3"));
+    QVERIFY(eingabefeld()->isVisible());
+    QAccessibleInterface* feld =
+        QAccessible::queryAccessibleInterface(eingabefeld());
+    QCOMPARE(feld->text(QAccessible::Name), QStringLiteral("Datum eintippen"));
+    QAccessibleInterface* oben = feld;
+    while (oben->parent()) {
+      QAccessibleInterface* eltern = oben->parent();
+      QVERIFY(eltern->indexOfChild(oben) >= 0);
+      QCOMPARE(eltern->child(eltern->indexOfChild(oben)), oben);
+      oben = eltern;
+    }
+    QCOMPARE(oben, QAccessible::queryAccessibleInterface(qApp));
+  }
+
+  // Hovering a day, or moving the keyboard to it, shows its J'ebeem date.
+  void jebeemDateOnTheCalendar_data() {
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start day")
+        << QDate(2272, 4, 30) << "6. Vriha'vriha 524 nach der stummen Zeit";
+    QTest::newRow("tie day, written with Stummen")
+        << QDate(2270, 12, 17) << "1. Nargo'nargo 524 nach der Stummen Zeit";
+    QTest::newRow("day before the tie")
+        << QDate(2270, 12, 16) << "15. Noctro'noctro 523 nach der stummen Zeit";
+    QTest::newRow("last day")
+        << QDate(9999, 12, 31) << "4. Noctro'thalar 2405 nach der stummen Zeit";
+  }
+  void jebeemDateOnTheCalendar() {
+    QFETCH(QDate, tag);
+    QFETCH(QString, text);
+    kalender()->setSelectedDate(tag.addDays(-1));
+    klick_auf(tag.addDays(-1));
+    QToolTip::hideText();
+    QTest::mouseMove(raster()->viewport(),
+                     raster()->visualRect(zelle(tag)).center());
+    QTRY_COMPARE(QToolTip::text(), text);
+    QVERIFY(QToolTip::isVisible());
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    taste(Qt::Key_Right);
+    QCOMPARE(kalender()->selectedDate(), tag);
+    QTRY_COMPARE(QToolTip::text(), text);
+    QVERIFY(QToolTip::isVisible());
+    // Nothing converts until "umrechnen" is pressed.
+    QVERIFY(inp("inp_Jbeem")->text().isEmpty());
+  }
+
   void typedLeapDayConverts() {
     control<QWidget>("kal_kalender")->setFocus();
     QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
@@ -801,9 +1021,9 @@ class FensterTest : public QObject {
       }
       return n;
     };
-    kalender()->setSelectedDate(QDate::currentDate().addMonths(1));
-    kalender()->setCurrentPage(QDate::currentDate().year(),
-                               QDate::currentDate().month());
+    // Another day of today's month selected: the circle stands alone.
+    const QDate heute = QDate::currentDate();
+    kalender()->setSelectedDate(heute.addDays(heute.day() == 1 ? 1 : -1));
     QVERIFY(rote_kreispunkte() > 20);
     kalender()->setCurrentPage(2272, 4);
     QCOMPARE(rote_kreispunkte(), 0);
