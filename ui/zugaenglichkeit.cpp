@@ -244,8 +244,9 @@ bool Zelle::isSelected() const {
 }
 
 QAccessible::Role Zelle::role() const {
-  return zeile == 0 && raster->mit_kopf() ? QAccessible::ColumnHeader
-                                          : QAccessible::Cell;
+  return zeile == 0 && spalte >= 0 && raster->mit_kopf()
+             ? QAccessible::ColumnHeader
+             : QAccessible::Cell;
 }
 
 QString Zelle::text(QAccessible::Text t) const {
