@@ -697,6 +697,16 @@ class FensterTest : public QObject {
     QCOMPARE(hinweisfeld()->isVisible(), markiert);
   }
 
+  // Escape drops even a complete date, and the selection stays.
+  void escapeDropsTypedDate() {
+    klick_auf(QDate(2272, 4, 30));
+    tippen(QStringLiteral("29.02.2272"));
+    taste(Qt::Key_Escape);
+    QVERIFY(!eingabefeld()->isVisible());
+    QCOMPARE(fokus(), QStringLiteral("kal_kalender"));
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+  }
+
   // Ctrl+V on the day grid opens the field with the clipboard's text,
   // blanks and line end dropped.
   void pastedDate() {
