@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QTextCharFormat>
 
 #include "datumseinstellungen.h"
+#include "kontrast.h"
 #include "lesen.h"
 
 namespace {
@@ -44,6 +46,8 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
       QRegularExpression(QStringLiteral("[0-9.]{0,10}")), eingabe));
   eingabe->hide();
   eingabe->installEventFilter(this);
+
+  farben_anpassen();
 }
 
 QDate MonatsKalender::lies_tag(const QString& text) {
@@ -60,7 +64,10 @@ void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
   if (date != QDate::currentDate()) return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(QColor(0xc0, 0x00, 0x00), 1.2));
+  const QColor grund = palette().color(
+      date == selectedDate() ? QPalette::Highlight : QPalette::Base);
+  painter->setPen(
+      QPen(kontrast::ablesbar(QColor(0xc0, 0x00, 0x00), {grund}), 1.2));
   painter->setBrush(Qt::NoBrush);
   painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
   painter->restore();
@@ -119,4 +126,25 @@ void MonatsKalender::eingabe_uebernehmen() {
   }
   setSelectedDate(tag);
   eingabe_schliessen();
+}
+
+void MonatsKalender::changeEvent(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::PaletteChange ||
+      ereignis->type() == QEvent::StyleChange) {
+    farben_anpassen();
+  }
+  QCalendarWidget::changeEvent(ereignis);
+}
+
+void MonatsKalender::farben_anpassen() {
+  // The weekday names sit on AlternateBase, the days on Base.
+  const QPalette& p = palette();
+  const QColor rot = kontrast::ablesbar(
+      Qt::red, {p.color(QPalette::Base), p.color(QPalette::AlternateBase)});
+  for (const Qt::DayOfWeek tag : {Qt::Saturday, Qt::Sunday}) {
+    QTextCharFormat format = weekdayTextFormat(tag);
+    if (format.foreground().color() == rot) continue;
+    format.setForeground(rot);
+    setWeekdayTextFormat(tag, format);
+  }
 }

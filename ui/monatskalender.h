@@ -28,11 +28,14 @@ class MonatsKalender : public QCalendarWidget {
   void paintCell(QPainter* painter, const QRect& rect,
                  QDate date) const override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
 
  private:
   void eingabe_oeffnen(const QString& erstes_zeichen);
   void eingabe_schliessen();
   void eingabe_uebernehmen();
+  // Saturday and Sunday in a red that stays readable in the palette.
+  void farben_anpassen();
 
   QWidget* tage = nullptr;
   QLineEdit* eingabe = nullptr;
