@@ -34,9 +34,10 @@ class MonatsKalender : public QCalendarWidget {
   void eingabe_oeffnen(const QString& erstes_zeichen);
   void eingabe_schliessen();
   void eingabe_uebernehmen();
-  // Saturday and Sunday in a red that stays readable in the palette.
-  void farben_anpassen();
 
   QWidget* tage = nullptr;
   QLineEdit* eingabe = nullptr;
+
+  // Saturday and Sunday in a red that stays readable in the palette.
+  void farben_anpassen();
 };
