@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A drop-down list whose items are 13 pixels high.
+// A drop-down list whose items are 13 pixels high and whose arrow is
+// narrow, so that even a 37 pixels wide list shows two digits whole.
 #pragma once
 
 #include <QComboBox>
@@ -9,6 +10,8 @@ class AuswahlListe : public QComboBox {
 
  public:
   static constexpr int zeilenhoehe = 13;
+  // The width of the arrow's part, separator included, in pixels.
+  static constexpr int pfeilbreite = 13;
 
   explicit AuswahlListe(QWidget* parent = nullptr);
 };

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QTextCharFormat>
 #include <QToolTip>
 #include <algorithm>
 #include <string>
 
 #include "datumseinstellungen.h"
 #include "jebeem.h"
+#include "kontrast.h"
 #include "lesen.h"
 #include "zugaenglichkeit.h"
 
@@ -88,6 +90,8 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   connect(this, &QCalendarWidget::selectionChanged, this, [this] {
     if (tage && tage->hasFocus()) tipp_zeigen(tage->currentIndex(), {});
   });
+
+  farben_anpassen();
 }
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
@@ -145,7 +149,10 @@ void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
   if (date != QDate::currentDate()) return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(QColor(0xc0, 0x00, 0x00), 1.2));
+  const QColor grund = palette().color(
+      date == selectedDate() ? QPalette::Highlight : QPalette::Base);
+  painter->setPen(
+      QPen(kontrast::ablesbar(QColor(0xc0, 0x00, 0x00), {grund}), 1.2));
   painter->setBrush(Qt::NoBrush);
   painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
   painter->restore();
@@ -269,4 +276,25 @@ void MonatsKalender::markieren(const QString& text) {
   hinweis->setGeometry(zeile.left(), zeile.top() - hoehe, zeile.width(), hoehe);
   hinweis->show();
   hinweis->raise();
+}
+
+void MonatsKalender::changeEvent(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::PaletteChange ||
+      ereignis->type() == QEvent::StyleChange) {
+    farben_anpassen();
+  }
+  QCalendarWidget::changeEvent(ereignis);
+}
+
+void MonatsKalender::farben_anpassen() {
+  // The weekday names sit on AlternateBase, the days on Base.
+  const QPalette& p = palette();
+  const QColor rot = kontrast::ablesbar(
+      Qt::red, {p.color(QPalette::Base), p.color(QPalette::AlternateBase)});
+  for (const Qt::DayOfWeek tag : {Qt::Saturday, Qt::Sunday}) {
+    QTextCharFormat format = weekdayTextFormat(tag);
+    if (format.foreground().color() == rot) continue;
+    format.setForeground(rot);
+    setWeekdayTextFormat(tag, format);
+  }
 }

@@ -58,6 +58,7 @@ class MonatsKalender : public QCalendarWidget {
   void paintCell(QPainter* painter, const QRect& rect,
                  QDate date) const override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
 
  private:
   bool taste_auf_raster(const QKeyEvent& taste);
@@ -69,6 +70,8 @@ class MonatsKalender : public QCalendarWidget {
   // beeps. Returns whether the day was taken.
   bool eingabe_uebernehmen();
   void markieren(const QString& hinweis);
+  // Saturday and Sunday in a red that stays readable in the palette.
+  void farben_anpassen();
 
   QAbstractItemView* tage = nullptr;
   QLineEdit* eingabe = nullptr;
