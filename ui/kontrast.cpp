@@ -33,7 +33,8 @@ double leuchtdichte(const QColor& farbe) {
 }
 
 double verhaeltnis(const QColor& a, const QColor& b) {
-  const auto [dunkel, hell] = std::minmax(leuchtdichte(a), leuchtdichte(b));
+  // By value: std::minmax of two arguments returns references to them.
+  const auto [dunkel, hell] = std::minmax({leuchtdichte(a), leuchtdichte(b)});
   return (hell + 0.05) / (dunkel + 0.05);
 }
 

@@ -30,7 +30,7 @@ double leuchtdichte(const QColor& farbe) {
 }
 
 double kontrast(const QColor& a, const QColor& b) {
-  const auto [dunkel, hell] = std::minmax(leuchtdichte(a), leuchtdichte(b));
+  const auto [dunkel, hell] = std::minmax({leuchtdichte(a), leuchtdichte(b)});
   return (hell + 0.05) / (dunkel + 0.05);
 }
 
