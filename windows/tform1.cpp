@@ -330,15 +330,20 @@ void TForm1::anordnen(UINT dpi) {
     }
     MoveWindow(h, s(p.links), s(p.oben), breite, hoehe, TRUE);
     if (ist_liste) {
-      // Items 13 high; the closed list as high as its place.
-      SendMessageW(h, CB_SETITEMHEIGHT, 0, s(zeilenhoehe));
-      RECT r{};
-      GetWindowRect(h, &r);
-      const auto feld = static_cast<int>(
+      // The closed list as high as its place (measured, since the field's
+      // item height leaves the frame to the control), its items 13 high.
+      auto feld = static_cast<int>(
           SendMessageW(h, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      const int rand = (r.bottom - r.top) - feld;
-      SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   std::max(1, s(p.hoehe) - rand));
+      for (int versuch = 0; versuch < 4; ++versuch) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        const int fehlt = s(p.hoehe) - (r.bottom - r.top);
+        if (fehlt == 0) break;
+        feld = std::max(1, feld + fehlt);
+        SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), feld);
+      }
+      // wine keeps its own item height in lists that are not owner-drawn.
+      SendMessageW(h, CB_SETITEMHEIGHT, 0, s(zeilenhoehe));
     }
   }
   client_groesse_setzen();
