@@ -201,6 +201,15 @@ LRESULT TForm1::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
       anordnen(HIWORD(w));
       return 0;
     }
+    case WM_ACTIVATE:
+      // The focus goes back where it was, at first to the calendar.
+      if (LOWORD(w) == WA_INACTIVE) {
+        fokus_ = GetFocus();
+      } else {
+        SetFocus(fokus_ && IsChild(fenster_, fokus_) ? fokus_
+                                                     : element(kal_kalender));
+      }
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

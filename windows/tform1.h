@@ -67,6 +67,7 @@ class TForm1 {
   HWND element(int id) const { return GetDlgItem(fenster_, id); }
 
   HWND fenster_ = nullptr;
+  HWND fokus_ = nullptr;  // the control with the focus while inactive
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   HFONT schrift_ = nullptr;
   SpinEdit jahr_;
