@@ -23,6 +23,7 @@ cmake --build "$bau" -j "$(nproc)"
 # server of the one before to go.
 export WINEPREFIX=$PWD/$bau/wine WINEDEBUG=-all
 cmake/wine.sh "$WINEPREFIX" cmd /c exit
+wineserver -w
 wineserver -p30
 ctest --test-dir "$bau" --output-on-failure -j "$(nproc)"
 

@@ -19,6 +19,7 @@ cmake -S . -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/bench-windows --target jebeem >/dev/null
 export WINEPREFIX=$PWD/build/bench-windows/wine WINEDEBUG=-all
 cmake/wine.sh "$WINEPREFIX" cmd /c exit
+wineserver -w
 wineserver -p30
 nativ=build/bench-linux/cli/jebeem
 exe=build/bench-windows/cli/jebeem.exe
