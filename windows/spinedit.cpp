@@ -30,10 +30,15 @@ void SpinEdit::erzeugen(HWND eltern, int feld_id, int knopf_id,
   setzen(wert);
 }
 
-void SpinEdit::anordnen(const RECT& platz, int knopfbreite) {
+void SpinEdit::anordnen(const RECT& platz, int knopfbreite, int rand) {
   const int breite = platz.right - platz.left;
   const int hoehe = platz.bottom - platz.top;
   MoveWindow(feld_, platz.left, platz.top, breite - knopfbreite, hoehe, TRUE);
+  // Margins of its own: those taken from the font leave the narrow field
+  // too little room for a four-digit year, and with the caret behind it
+  // the field scrolls its first digit out of view.
+  SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(rand, 0));
   MoveWindow(knoepfe_, platz.right - knopfbreite, platz.top, knopfbreite, hoehe,
              TRUE);
 }

@@ -31,8 +31,9 @@ class SpinEdit {
                 jebeem::Jahresbereich bereich, std::int32_t wert);
 
   // Field and buttons together fill `platz` (client pixels of `eltern`),
-  // the buttons `knopfbreite` wide at its right.
-  void anordnen(const RECT& platz, int knopfbreite);
+  // the buttons `knopfbreite` wide at its right; the text `rand` pixels
+  // from the field's inner left edge and none from its right.
+  void anordnen(const RECT& platz, int knopfbreite, int rand);
 
   HWND feld() const { return feld_; }
   HWND knoepfe() const { return knoepfe_; }

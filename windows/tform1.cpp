@@ -41,7 +41,8 @@ constexpr Platz plaetze[] = {
 };
 constexpr int schrifthoehe = 11;  // character height, Tahoma 8 pt
 constexpr int zeilenhoehe = 13;   // the drop-down lists' items
-constexpr int knopfbreite = 17;   // the year field's up-down buttons
+constexpr int knopfbreite = 15;   // the year field's up-down buttons
+constexpr int jahresrand = 1;     // the year field's left text margin
 constexpr int sichtbare_zeilen = 15;
 
 constexpr wchar_t memo1_text[] =
@@ -315,7 +316,7 @@ void TForm1::anordnen(UINT dpi) {
     if (p.id == spe_jahr) {
       jahr_.anordnen(
           {s(p.links), s(p.oben), s(p.links + p.breite), s(p.oben + p.hoehe)},
-          s(knopfbreite));
+          s(knopfbreite), s(jahresrand));
       continue;
     }
     const bool ist_liste =
