@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 . scripts/pakete.sh
 # The window's key-press test needs Xvfb, xdotool and ImageMagick.
 pakete_sicherstellen cmake ninja-build g++-mingw-w64-x86-64-posix \
-  googletest wine wine64 nsis python3 xvfb xdotool imagemagick \
+  googletest wine wine64 fonts-wine nsis python3 xvfb xdotool xclip imagemagick \
   locales-all
 bau=build/windows
 cmake -S . -B "$bau" -G Ninja \
