@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
-#include <sys/stat.h>
-#include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -16,6 +10,7 @@
 #include "jebeem.h"
 #include "kalenderdatei.h"
 #include "lesen.h"
+#include "plattform.h"
 #include "strom.h"
 #include "umrechnen.h"
 
@@ -57,10 +52,12 @@ constexpr std::string_view hilfe =
     "  --                 alles Folgende ist Eingabe, keine Option\n"
     "  -                  allein: von der Standardeingabe lesen, auch im "
     "Terminal\n"
-    "                     (Ende mit Strg+D)\n"
+    "                     (Ende mit " JEBEEM_EINGABE_ENDE
+    ")\n"
     "\n"
     "Ohne DATUM zeigt jebeem das heutige J'ebeem-Datum, wenn die\n"
-    "Standardeingabe keine Zeilen hat (ein Terminal, /dev/null). Ist sie eine\n"
+    "Standardeingabe keine Zeilen hat (" JEBEEM_KEINE_ZEILEN
+    "). Ist sie eine\n"
     "Datei oder Pipe (oder steht - allein), liest jebeem\n"
     "eine Eingabe je Zeile und beantwortet jede, sobald sie da ist; für eine\n"
     "Eingabe, die sich nicht umrechnen lässt, bleibt die Ausgabezeile leer\n"
@@ -85,7 +82,8 @@ enum Rueckgabe {
 // A message on the error stream; a failure to write it has nowhere to go.
 void melden(std::string_view meldung) {
   try {
-    jebeem::schreiben(STDERR_FILENO, "jebeem: " + std::string(meldung) + "\n");
+    jebeem::schreiben(jebeem::fehler_fd,
+                      "jebeem: " + std::string(meldung) + "\n");
   } catch (const jebeem::EinAusgabeFehler&) {
   }
 }
@@ -110,7 +108,7 @@ jebeem::TDate heute_ermitteln() {
   const std::time_t jetzt = std::time(nullptr);
   std::tm ortszeit{};
   if (jetzt == static_cast<std::time_t>(-1) ||
-      !localtime_r(&jetzt, &ortszeit)) {
+      !jebeem::ortszeit(jetzt, ortszeit)) {
     throw jebeem::Fehler("Die Uhr des Systems lässt sich nicht lesen.");
   }
   try {
@@ -133,10 +131,9 @@ jebeem::Heute heute_bei_bedarf() {
 // Reverse video for the marked line: only on a terminal that can show it,
 // and not when NO_COLOR is set to anything.
 bool hervorheben() {
-  const char* term = std::getenv("TERM");
   const char* keine_farbe = std::getenv("NO_COLOR");
-  return isatty(STDOUT_FILENO) && term && *term &&
-         std::string_view(term) != "dumb" && !(keine_farbe && *keine_farbe);
+  return !(keine_farbe && *keine_farbe) &&
+         jebeem::zeigt_hervorhebung(jebeem::ausgabe_fd);
 }
 
 Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
@@ -154,7 +151,8 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
                                   : jebeem::lies_gregorianisch(e);
       d = jebeem::nach_jebeem(s, jebeem::tiedatum).datum;
     }
-    jebeem::schreiben(STDOUT_FILENO, jebeem::monatsblatt(d, hervorheben()));
+    jebeem::schreiben(jebeem::ausgabe_fd,
+                      jebeem::monatsblatt(d, hervorheben()));
     return alles_gut;
   } catch (const jebeem::Fehler& f) {
     melden(f.what());
@@ -173,12 +171,12 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
   const auto meldungen = [&] {
     if (fehler.empty()) return;
     try {
-      jebeem::schreiben(STDERR_FILENO, fehler);
+      jebeem::schreiben(jebeem::fehler_fd, fehler);
     } catch (const jebeem::EinAusgabeFehler&) {
     }
   };
   try {
-    jebeem::schreiben(STDOUT_FILENO, aus);
+    jebeem::schreiben(jebeem::ausgabe_fd, aus);
   } catch (const jebeem::EinAusgabeFehler&) {
     meldungen();  // what was wrong with the input, before the write error
     throw;
@@ -191,7 +189,7 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
 // before the next read; the lines of one read share one walk.
 bool standardeingabe(jebeem::Richtung richtung) {
   const jebeem::Heute heute = heute_bei_bedarf();
-  jebeem::Zeilenleser leser(STDIN_FILENO, jebeem::laengste_eingabe);
+  jebeem::Zeilenleser leser(jebeem::eingabe_fd, jebeem::laengste_eingabe);
   std::vector<std::string> zeilen;
   std::vector<std::string_view> eingaben;
   std::size_t nummer = 1;
@@ -225,7 +223,8 @@ Rueckgabe kalender_schreiben(std::string_view text) {
   char stempel[32] = "19700101T000000Z";
   const std::time_t jetzt = std::time(nullptr);
   std::tm utc{};
-  if (gmtime_r(&jetzt, &utc) && utc.tm_year >= -1899 && utc.tm_year <= 8099) {
+  if (jebeem::weltzeit(jetzt, utc) && utc.tm_year >= -1899 &&
+      utc.tm_year <= 8099) {
     std::strftime(stempel, sizeof stempel, "%Y%m%dT%H%M%SZ", &utc);
   }
   const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
@@ -235,24 +234,13 @@ Rueckgabe kalender_schreiben(std::string_view text) {
            " liegen außerhalb von " + jebeem::bereichstext() + ".");
     return eingabefehler;
   }
-  jebeem::schreiben(STDOUT_FILENO, k.text);
+  jebeem::schreiben(jebeem::ausgabe_fd, k.text);
   if (k.fehlend > 0) {
     melden(std::to_string(k.fehlend) + " Tage des J'ebeem-Jahres " +
            std::to_string(*jahr) + " liegen außerhalb von " +
            jebeem::bereichstext() + " und fehlen in der Datei.");
   }
   return alles_gut;
-}
-
-// Whether standard input holds lines to read: a file or pipe (or socket);
-// also a directory or a closed descriptor, whose read then reports the
-// fault. A terminal or a device such as /dev/null (cron, ssh -n) holds
-// none.
-bool eingabe_hat_zeilen() {
-  struct stat st {};
-  if (fstat(STDIN_FILENO, &st) != 0) return true;
-  return S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
-         S_ISDIR(st.st_mode);
 }
 
 Rueckgabe ausfuehren(int argc, char** argv) {
@@ -283,10 +271,10 @@ Rueckgabe ausfuehren(int argc, char** argv) {
         ics = a.substr(6);
       }
     } else if (a == "-h" || a == "--help") {
-      jebeem::schreiben(STDOUT_FILENO, hilfe);
+      jebeem::schreiben(jebeem::ausgabe_fd, hilfe);
       return alles_gut;
     } else if (a == "-V" || a == "--version") {
-      jebeem::schreiben(STDOUT_FILENO, "jebeem " JEBEEM_VERSION "\n");
+      jebeem::schreiben(jebeem::ausgabe_fd, "jebeem " JEBEEM_VERSION "\n");
       return alles_gut;
     } else {
       return nutzungsfehler("Die Option " + jebeem::zitiert(a) +
@@ -318,7 +306,7 @@ Rueckgabe ausfuehren(int argc, char** argv) {
   bool gut = true;
   if (!eingaben.empty()) {
     gut = umrechnen_und_schreiben(eingaben, richtung, heute_bei_bedarf(), {});
-  } else if (strich || eingabe_hat_zeilen()) {
+  } else if (strich || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
     gut = standardeingabe(richtung);
   } else if (richtung == jebeem::Richtung::rueckwaerts) {
     return nutzungsfehler(
@@ -334,13 +322,7 @@ Rueckgabe ausfuehren(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Each block of input allocates and frees the same few hundred
-  // kilobytes; kept by the allocator instead of handed back to the system
-  // and faulted in again, they cost a third of the time less.
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
+  jebeem::prozess_einrichten();
   try {
     return ausfuehren(argc, argv);
   } catch (const jebeem::EinAusgabeFehler& f) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "strom.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "plattform.h"
 
 namespace jebeem {
 
@@ -35,8 +35,10 @@ std::string grund(int nummer) {
     case EACCES:
     case EPERM:
       return "Der Zugriff ist nicht erlaubt";
+#ifdef EDQUOT
     case EDQUOT:
       return "Das Speicherkontingent ist erschöpft";
+#endif
     case EFBIG:
       return "Die Datei ist zu groß";
     default:
@@ -67,13 +69,8 @@ bool Zeilenleser::lesen(std::vector<std::string>& zeilen) {
   zeilen.clear();
   puffer.resize(block);
   while (zeilen.empty() && !zu_ende) {
-    const ssize_t n = ::read(fd, puffer.data(), puffer.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EinAusgabeFehler(
-          "Die Eingabe ließ sich nicht lesen: " + grund(errno) + ".");
-    }
-    const std::string_view gelesen(puffer.data(), static_cast<std::size_t>(n));
+    const std::size_t n = einmal_lesen(fd, puffer);
+    const std::string_view gelesen(puffer.data(), n);
     zu_ende = n == 0;
     if (am_anfang) {
       // The mark may come in pieces: wait until it is whole or cannot be.
@@ -95,18 +92,6 @@ bool Zeilenleser::lesen(std::vector<std::string>& zeilen) {
     angefangen.clear();
   }
   return !zeilen.empty();
-}
-
-void schreiben(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EinAusgabeFehler(
-          "Die Ausgabe ließ sich nicht schreiben: " + grund(errno) + ".");
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 }  // namespace jebeem

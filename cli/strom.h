@@ -55,7 +55,8 @@ class Zeilenleser {
   bool zu_ende = false;
 };
 
-// Writes all of `text` to `fd`. Throws EinAusgabeFehler when it cannot.
+// Writes all of `text` to `fd` (see plattform.h for a Windows console).
+// Throws EinAusgabeFehler when it cannot.
 void schreiben(int fd, std::string_view text);
 
 }  // namespace jebeem

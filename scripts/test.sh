@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything with the tests and runs the whole test suite: once as
-# built for users, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a short, bounded time.
+# built for users, as WebAssembly, cross-built for Windows under wine (with
+# the zip and the installer), once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a short, bounded time.
 #   JEBEEM_FUZZ_SEKUNDEN  seconds for each fuzz target (default 20; 0: none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,9 @@ emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
 cmake --build build/webtest -j "$jobs"
 ctest --test-dir build/webtest --output-on-failure
+
+echo "== Windows: mit mingw-w64 gebaut, unter wine getestet, Zip und Installationsprogramm"
+scripts/windows.sh
 
 echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -6,7 +6,7 @@
 // "yyyy-MM-dd") and a locale for month names. For reading, the format
 // gives the calendar library's date reader (jebeem::lies_in_form) the
 // order of day, month and year and the date separator, the first
-// character between the first two fields.
+// character between the first two fields (jebeem::datumsform).
 #pragma once
 
 #include <QDate>

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Short-date patterns as Qt's and Windows' regional settings write them.
+#include "datumsmuster.h"
+
+#include <gtest/gtest.h>
+
+using namespace jebeem;
+
+namespace {
+constexpr Datumsfeld T = Datumsfeld::tag, M = Datumsfeld::monat,
+                     J = Datumsfeld::jahr;
+}
+
+TEST(Datumsform, OrderAndSeparator) {
+  struct Fall {
+    const char* muster;
+    std::array<Datumsfeld, 3> reihenfolge;
+    const char* trenner;  // "" reads nothing
+  } faelle[] = {
+      {"dd.MM.yyyy", {T, M, J}, "."},
+      {"d.M.yy", {T, M, J}, "."},
+      {"M/d/yyyy", {M, T, J}, "/"},
+      {"yyyy-MM-dd", {J, M, T}, "-"},
+      {"dd/MM/yyyy", {T, M, J}, "/"},
+      // Blanks after the first field are no separator; names count as
+      // the month; weekdays and eras are no fields.
+      {"d. MMMM yyyy", {T, M, J}, "."},
+      {"dddd, d. MMMM yyyy", {T, M, J}, "."},
+      {"gg yyyy/MM/dd", {J, M, T}, "/"},
+      // Quoted text is literal: letters in it are no fields, and a quoted
+      // character can be the separator.
+      {"'Tag' dd.MM.yyyy", {T, M, J}, "."},
+      {"yyyy'年'M'月'd'日'", {J, M, T}, "年"},
+      {"dd'.'MM'.'yyyy", {T, M, J}, "."},
+      {"dd''MM''yyyy", {T, M, J}, "'"},
+      // Blanks of other scripts, then a separator of two bytes and more.
+      {"dd\u00A0\u202F·MM·yyyy", {T, M, J}, "·"},
+      {"dd\U0001F4C5MM\U0001F4C5yyyy", {T, M, J}, "\U0001F4C5"},
+      // Patterns that read nothing.
+      {"", {}, ""},
+      {"dd.MM", {T, M}, ""},
+      {"dd MM yyyy", {T, M, J}, ""},
+      {"ddMMyyyy", {T, M, J}, ""},
+      {"'dd.MM.yyyy", {}, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.muster);
+    const Datumsform form = datumsform(f.muster);
+    EXPECT_EQ(form.trenner, f.trenner);
+    EXPECT_EQ(form.reihenfolge, f.reihenfolge);
+  }
+}
+
+// What the window's date reader makes of the tie day's text under a
+// user's pattern, end to end.
+TEST(Datumsform, TieDayUnderPatterns) {
+  EXPECT_EQ(lies_in_form("17.12.2270", datumsform("dd.MM.yyyy")), 135492);
+  EXPECT_EQ(lies_in_form("12/17/2270", datumsform("M/d/yyyy")), 135492);
+  for (const char* muster : {"M/d/yyyy", "yyyy-MM-dd", "MM.dd.yyyy", ""}) {
+    SCOPED_TRACE(muster);
+    EXPECT_THROW(lies_in_form("17.12.2270", datumsform(muster)), Fehler);
+  }
+}
+
+TEST(Muster, YearWrittenInFull) {
+  struct Fall {
+    const char* muster;
+    const char* voll;
+    const char* jahr_118;
+  } faelle[] = {
+      {"dd.MM.yy", "dd'.'MM'.'yyyy", "dd'.'MM'.0118'"},
+      {"M/d/yyyy", "M'/'d'/'yyyy", "M'/'d'/0118'"},
+      {"yyyy-MM-dd", "yyyy'-'MM'-'dd", "'0118-'MM'-'dd"},
+      {"d. MMMM y", "d'. 'MMMM' 'yyyy", "d'. 'MMMM' 0118'"},
+      {"dddd, d. MMMM yyyy", "dddd', 'd'. 'MMMM' 'yyyy",
+       "dddd', 'd'. 'MMMM' 0118'"},
+      // Quoted letters stay text; a quote in text is doubled.
+      {"'y' dd.MM.yy", "'y 'dd'.'MM'.'yyyy", "'y 'dd'.'MM'.0118'"},
+      {"dd''MM yy", "dd''''MM' 'yyyy", "dd''''MM' 0118'"},
+      {"yyyy'年'M'月'd'日'", "yyyy'年'M'月'd'日'", "'0118年'M'月'd'日'"},
+      {"", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.muster);
+    EXPECT_EQ(mit_vollem_jahr(f.muster), f.voll);
+    EXPECT_EQ(mit_jahreszahl(f.muster, 118), f.jahr_118);
+  }
+  EXPECT_EQ(mit_jahreszahl("d.M.yy", 1), "d'.'M'.0001'");
+  EXPECT_EQ(mit_jahreszahl("d.M.yy", 9999), "d'.'M'.9999'");
+}

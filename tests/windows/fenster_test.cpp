@@ -1,0 +1,746 @@
+// SPDX-License-Identifier: MIT
+// The Windows window as a user meets it: the real window, its real
+// controls driven by their messages (button clicks, calendar and list
+// selections, typed characters, focus changes, keys through the dialog
+// keyboard of the message loop), and what the controls then show.
+//
+//   fenster_test de-DE   the whole set, under German user settings
+//   fenster_test en-US   the error box under US user settings
+//
+// The user locale comes from wine's LANG; the short-date pattern is set
+// and restored by the tests that need another one, the way the regional
+// settings would change it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>  // needs windows.h first
+// clang-format on
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "text.h"
+#include "tform1.h"
+
+namespace {
+
+int fehlschlaege = 0;
+std::string fall;  // the table row under test, for messages
+
+void melde(const char* datei, int zeile, const std::string& was) {
+  std::printf("%s:%d: FEHLER%s%s: %s\n", datei, zeile,
+              fall.empty() ? "" : " in ", fall.c_str(), was.c_str());
+  ++fehlschlaege;
+}
+
+std::string als_text(const std::wstring& s) { return '"' + utf8(s) + '"'; }
+template <typename T>
+std::string als_text(const T& wert) {
+  if constexpr (std::is_pointer_v<T>) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%p", static_cast<const void*>(wert));
+    return text;
+  } else {
+    return std::to_string(wert);
+  }
+}
+
+#define GLEICH(ist, soll)                                                  \
+  do {                                                                     \
+    const auto ist_ = (ist);                                               \
+    const auto soll_ = (soll);                                             \
+    if (!(ist_ == soll_)) {                                                \
+      melde(__FILE__, __LINE__,                                            \
+            std::string(#ist) + " ist " + als_text(ist_) + ", erwartet " + \
+                als_text(soll_));                                          \
+    }                                                                      \
+  } while (0)
+#define WAHR(bedingung) \
+  if (!(bedingung)) melde(__FILE__, __LINE__, #bedingung)
+
+// Drains what a closed window left in the queue (its WM_QUIT above all),
+// so that the next window's message boxes run.
+void warteschlange_leeren() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message != WM_QUIT) DispatchMessageW(&msg);
+  }
+}
+
+// A fresh window, shown, closed at the end.
+struct Fenster {
+  HWND h = TForm1::erzeugen(GetModuleHandleW(nullptr));
+  Fenster() {
+    ShowWindow(h, SW_SHOW);
+    UpdateWindow(h);
+  }
+  ~Fenster() {
+    if (IsWindow(h)) DestroyWindow(h);
+    warteschlange_leeren();
+  }
+  HWND operator[](int id) const { return GetDlgItem(h, id); }
+  std::wstring text(int id) const { return fenstertext((*this)[id]); }
+  void klick(int id) const { SendMessageW((*this)[id], BM_CLICK, 0, 0); }
+  int auswahl(int id) const {
+    return static_cast<int>(SendMessageW((*this)[id], CB_GETCURSEL, 0, 0));
+  }
+  void waehle(int id, int position) const {
+    SendMessageW((*this)[id], CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  }
+  void setze_text(int id, const wchar_t* text) const {
+    SendMessageW((*this)[id], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  }
+  void setze_tag(WORD jahr, WORD monat, WORD tag) const {
+    SYSTEMTIME s{};
+    s.wYear = jahr;
+    s.wMonth = monat;
+    s.wDay = tag;
+    SendMessageW((*this)[TForm1::kal_kalender], MCM_SETCURSEL, 0,
+                 reinterpret_cast<LPARAM>(&s));
+  }
+  SYSTEMTIME tag() const {
+    SYSTEMTIME s{};
+    SendMessageW((*this)[TForm1::kal_kalender], MCM_GETCURSEL, 0,
+                 reinterpret_cast<LPARAM>(&s));
+    return s;
+  }
+  // The pickers as they show: day text, name positions, year text.
+  std::wstring picker() const {
+    return text(TForm1::cmb_tag) + L"|" +
+           std::to_wstring(auswahl(TForm1::cmb_monat1)) + L"|" +
+           std::to_wstring(auswahl(TForm1::cmb_monat2)) + L"|" +
+           text(TForm1::spe_jahr);
+  }
+  void setze_picker(int tag, int monat1, int monat2,
+                    const wchar_t* jahr) const {
+    waehle(TForm1::cmb_tag, tag - 1);
+    waehle(TForm1::cmb_monat1, monat1);
+    waehle(TForm1::cmb_monat2, monat2);
+    setze_text(TForm1::spe_jahr, jahr);
+  }
+  // A key as the message loop hands it on: through the dialog keyboard,
+  // else to the focused control.
+  void taste(UINT vk) const {
+    for (const UINT art : {WM_KEYDOWN, WM_KEYUP}) {
+      MSG msg{GetFocus(), art, vk, 1, 0, {}};
+      if (IsDialogMessageW(h, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    warteschlange_leeren();
+  }
+  // Characters typed into the focused control.
+  void tippe(const wchar_t* zeichen) const {
+    for (; *zeichen; ++zeichen) {
+      if (*zeichen == L'\r') {
+        taste(VK_RETURN);
+      } else {
+        SendMessageW(GetFocus(), WM_CHAR, *zeichen, 1);
+      }
+    }
+  }
+};
+
+// A modal box as the user saw it.
+struct Box {
+  std::wstring titel, text, knoepfe;
+  HICON symbol = nullptr;
+};
+
+std::optional<Box> gesehen;
+
+BOOL CALLBACK kind_lesen(HWND kind, LPARAM) {
+  wchar_t klasse[32] = {};
+  GetClassNameW(kind, klasse, 32);
+  const std::wstring text = fenstertext(kind);
+  if (lstrcmpiW(klasse, L"Button") == 0) {
+    gesehen->knoepfe += (gesehen->knoepfe.empty() ? L"" : L"|") + text;
+  } else if (lstrcmpiW(klasse, L"Static") == 0) {
+    if ((GetWindowLongW(kind, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      gesehen->symbol =
+          reinterpret_cast<HICON>(SendMessageW(kind, STM_GETICON, 0, 0));
+    } else if (!text.empty()) {
+      gesehen->text += (gesehen->text.empty() ? L"" : L"\n") + text;
+    }
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK box_suchen(HWND fenster, LPARAM) {
+  wchar_t klasse[32] = {};
+  GetClassNameW(fenster, klasse, 32);
+  if (!IsWindowVisible(fenster) || std::wstring(klasse) != L"#32770") {
+    return TRUE;
+  }
+  gesehen = Box{fenstertext(fenster), {}, {}, nullptr};
+  EnumChildWindows(fenster, kind_lesen, 0);
+  // Closed the way a user would: with its first button.
+  const HWND knopf = FindWindowExW(fenster, nullptr, L"Button", nullptr);
+  if (knopf) {
+    PostMessageW(knopf, BM_CLICK, 0, 0);
+  } else {
+    PostMessageW(fenster, WM_COMMAND, IDOK, 0);
+  }
+  return FALSE;
+}
+
+void CALLBACK wache(HWND, UINT, UINT_PTR, DWORD) {
+  if (!gesehen) EnumThreadWindows(GetCurrentThreadId(), box_suchen, 0);
+}
+
+// The modal box `handlung` opens, read and closed; nothing when none.
+std::optional<Box> mit_box(const std::function<void()>& handlung) {
+  gesehen.reset();
+  const UINT_PTR zeitgeber = SetTimer(nullptr, 0, 20, wache);
+  handlung();
+  KillTimer(nullptr, zeitgeber);
+  warteschlange_leeren();
+  return gesehen;
+}
+
+// The user's short-date pattern set for the life of the object.
+class Kurzmuster {
+ public:
+  explicit Kurzmuster(const wchar_t* muster) {
+    wchar_t alt[100] = {};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, alt, 100);
+    alt_ = alt;
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, muster);
+  }
+  ~Kurzmuster() {
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, alt_.c_str());
+  }
+  Kurzmuster(const Kurzmuster&) = delete;
+  Kurzmuster& operator=(const Kurzmuster&) = delete;
+
+ private:
+  std::wstring alt_;
+};
+
+const std::wstring tiefehler = L"'17.12.2270' ist kein g\u00fcltiges Datum.";
+const std::wstring namensfehler =
+    L"Bitte beide Teile des Monatsnamens ausw\u00e4hlen, den ersten und den "
+    L"zweiten.";
+
+RECT platz(HWND fenster, HWND kind) {
+  RECT r{};
+  GetWindowRect(kind, &r);
+  MapWindowPoints(nullptr, fenster, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+std::wstring schriftart(HWND h) {
+  LOGFONTW art{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)),
+             sizeof art, &art);
+  return std::wstring(art.lfFaceName) + L" " + std::to_wstring(art.lfHeight);
+}
+
+// ---------------------------------------------------------------------
+
+struct Steuer {
+  int id;
+  int links, oben, breite, hoehe;
+};
+// Place and size at 96 dpi, in tab order.
+const Steuer steuerelemente[] = {
+    {TForm1::kal_kalender, 133, 8, 191, 154},
+    {TForm1::Button1, 133, 168, 191, 25},
+    {TForm1::inp_Jbeem, 19, 218, 429, 21},
+    {TForm1::Memo1, 348, 8, 109, 153},
+    {TForm1::cmb_tag, 165, 273, 37, 21},
+    {TForm1::cmb_monat1, 208, 273, 89, 21},
+    {TForm1::cmb_monat2, 303, 273, 89, 21},
+    {TForm1::spe_jahr, 398, 273, 46, 22},
+    {TForm1::Button2, 196, 300, 190, 25},
+    {TForm1::inp_undwiederzurueck, 251, 334, 141, 21},
+    {TForm1::mem2, 4, 270, 147, 109},
+};
+
+// Where the controls are and how large, at `dpi`: the year field with its
+// buttons as one.
+void pruefe_plaetze(const Fenster& f, int dpi) {
+  const auto s = [&](int v) { return MulDiv(v, dpi, 96); };
+  RECT client{};
+  GetClientRect(f.h, &client);
+  GLEICH(client.right, s(465));
+  GLEICH(client.bottom, s(387));
+  for (const Steuer& st : steuerelemente) {
+    fall = "Steuerelement " + std::to_string(st.id);
+    RECT r = platz(f.h, f[st.id]);
+    if (st.id == TForm1::spe_jahr) {
+      r.right = platz(f.h, f[TForm1::spe_jahr_knoepfe]).right;
+    }
+    GLEICH(r.left, s(st.links));
+    GLEICH(r.top, s(st.oben));
+    GLEICH(r.right - r.left, s(st.breite));
+    GLEICH(r.bottom - r.top, s(st.hoehe));
+    GLEICH(schriftart(f[st.id]), L"Tahoma " + std::to_wstring(-s(11)));
+  }
+  // Labels keep their place and are at least as wide as given.
+  for (const Steuer& st : {Steuer{TForm1::Label1, 133, 199, 193, 13},
+                           Steuer{TForm1::Label2, 174, 337, 71, 13}}) {
+    fall = "Beschriftung " + std::to_string(st.id);
+    const RECT r = platz(f.h, f[st.id]);
+    GLEICH(r.left, s(st.links));
+    GLEICH(r.top, s(st.oben));
+    WAHR(r.right - r.left >= s(st.breite));
+    GLEICH(r.bottom - r.top, s(st.hoehe));
+  }
+  for (const int id :
+       {TForm1::cmb_tag, TForm1::cmb_monat1, TForm1::cmb_monat2}) {
+    fall = "Liste " + std::to_string(id);
+    // wine's lists keep their own item height unless owner-drawn: they
+    // refuse any setting, and the check is left to Windows.
+    const LRESULT hoehe = SendMessageW(f[id], CB_GETITEMHEIGHT, 0, 0);
+    if (hoehe != s(13) &&
+        SendMessageW(f[id], CB_SETITEMHEIGHT, 0, hoehe) == CB_ERR) {
+      std::printf("(Zeilenh\xc3\xb6he der Listen hier nicht einstellbar)\n");
+      continue;
+    }
+    GLEICH(hoehe, LRESULT{s(13)});
+  }
+  fall.clear();
+}
+
+void startzustand() {
+  const Fenster f;
+  GLEICH(fenstertext(f.h), std::wstring(L"Datum nach J'ebeem-Datum"));
+  GLEICH(GetDpiForWindow(f.h), 96u);
+  pruefe_plaetze(f, 96);
+
+  GLEICH(f.text(TForm1::Button1), std::wstring(L"umrechnen"));
+  GLEICH(f.text(TForm1::Button2), std::wstring(L"umrechnen"));
+  GLEICH(f.text(TForm1::Label1),
+         std::wstring(L"das entspricht dem j'ebeemschen Datum"));
+  GLEICH(f.text(TForm1::Label2), std::wstring(L"entspricht dem"));
+  GLEICH(f.text(TForm1::Memo1),
+         std::wstring(L"Einfach ein Datum \r\n>= 01.10.1752 \r\neinstellen und "
+                      L"auf \r\n\"umrechnen\" \r\nklicken."));
+  GLEICH(f.text(TForm1::mem2),
+         std::wstring(L"J'ebeemsches Datum \r\neinstellen und \"umrechnen\" "
+                      L"\r\nklicken. \r\nR\u00fcckw\u00e4rtsgenauigkeit "
+                      L"\r\nunbekannt."));
+  GLEICH(f.text(TForm1::inp_Jbeem), std::wstring());
+  GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
+
+  // Calendar: 30.04.2272, from 01.10.1752 to 31.12.9999.
+  const SYSTEMTIME tag = f.tag();
+  GLEICH(tag.wYear * 10000 + tag.wMonth * 100 + tag.wDay, 22720430);
+  SYSTEMTIME bereich[2] = {};
+  const auto grenzen = SendMessageW(f[TForm1::kal_kalender], MCM_GETRANGE, 0,
+                                    reinterpret_cast<LPARAM>(bereich));
+  GLEICH(grenzen, LRESULT{GDTR_MIN | GDTR_MAX});
+  GLEICH(bereich[0].wYear * 10000 + bereich[0].wMonth * 100 + bereich[0].wDay,
+         17521001);
+  GLEICH(bereich[1].wYear * 10000 + bereich[1].wMonth * 100 + bereich[1].wDay,
+         99991231);
+
+  // Lists: items only, no typing; days 1 to 15 with 1 selected; the names
+  // as the calendar writes them, nothing selected.
+  const auto eintraege = [&](int id) {
+    std::wstring alle;
+    const auto n = SendMessageW(f[id], CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < n; ++i) {
+      wchar_t text[64] = {};
+      SendMessageW(f[id], CB_GETLBTEXT, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(text));
+      alle += (i ? L" " : L"") + std::wstring(text);
+    }
+    return alle;
+  };
+  for (const int id :
+       {TForm1::cmb_tag, TForm1::cmb_monat1, TForm1::cmb_monat2}) {
+    GLEICH(GetWindowLongW(f[id], GWL_STYLE) & 3L, long{CBS_DROPDOWNLIST});
+  }
+  GLEICH(eintraege(TForm1::cmb_tag),
+         std::wstring(L"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+  GLEICH(eintraege(TForm1::cmb_monat1),
+         std::wstring(L"Nargo Deihu Menkha Vriha Auethn Kahleh Lagga Haerth "
+                      L"Thalar Noctro"));
+  GLEICH(eintraege(TForm1::cmb_monat2),
+         std::wstring(L"nargo deihu menkha vriha auethn kahleh lagga haerth "
+                      L"thalar noctro"));
+  GLEICH(f.picker(), std::wstring(L"1|-1|-1|524"));
+
+  // Menu: Info with About and Beenden, no shortcuts.
+  const HMENU leiste = GetMenu(f.h);
+  GLEICH(GetMenuItemCount(leiste), 1);
+  wchar_t name[32] = {};
+  GetMenuStringW(leiste, 0, name, 32, MF_BYPOSITION);
+  GLEICH(std::wstring(name), std::wstring(L"Info"));
+  const HMENU info = GetSubMenu(leiste, 0);
+  GLEICH(GetMenuItemCount(info), 2);
+  GetMenuStringW(info, 0, name, 32, MF_BYPOSITION);
+  GLEICH(std::wstring(name), std::wstring(L"About"));
+  GetMenuStringW(info, 1, name, 32, MF_BYPOSITION);
+  GLEICH(std::wstring(name), std::wstring(L"Beenden"));
+
+  // No button is the default button.
+  for (const int id : {TForm1::Button1, TForm1::Button2}) {
+    GLEICH(GetWindowLongW(f[id], GWL_STYLE) & BS_TYPEMASK, long{BS_PUSHBUTTON});
+  }
+}
+
+// The window at one and a half times the scale (144 dpi): every place,
+// size and the font grow with it.
+void hoehere_aufloesung() {
+  const Fenster f;
+  RECT vorschlag{};
+  GetWindowRect(f.h, &vorschlag);
+  vorschlag.right = vorschlag.left + (vorschlag.right - vorschlag.left) * 3 / 2;
+  vorschlag.bottom = vorschlag.top + (vorschlag.bottom - vorschlag.top) * 3 / 2;
+  SendMessageW(f.h, WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&vorschlag));
+  pruefe_plaetze(f, 144);
+}
+
+// Tab walks the controls in their order and round; Shift+Tab back.
+void tabulatorfolge() {
+  const Fenster f;
+  SetFocus(f[TForm1::kal_kalender]);
+  for (std::size_t i = 1; i <= std::size(steuerelemente); ++i) {
+    f.taste(VK_TAB);
+    const int soll = steuerelemente[i % std::size(steuerelemente)].id;
+    GLEICH(GetDlgCtrlID(GetFocus()), soll);
+  }
+  // Back from the calendar to mem2: Shift held down.
+  BYTE tasten[256] = {};
+  GetKeyboardState(tasten);
+  tasten[VK_SHIFT] = 0x80;
+  SetKeyboardState(tasten);
+  f.taste(VK_TAB);
+  tasten[VK_SHIFT] = 0;
+  SetKeyboardState(tasten);
+  GLEICH(GetDlgCtrlID(GetFocus()), int{TForm1::mem2});
+}
+
+struct Vorwaertsfall {
+  WORD jahr, monat, tag;
+  const wchar_t* text;
+  const wchar_t* picker;
+  const wchar_t* zurueck;  // under dd.MM.yyyy
+};
+const Vorwaertsfall vorwaertsfaelle[] = {
+    {2272, 4, 30, L"6. Vriha'vriha 524 nach der stummen Zeit", L"6|3|3|524",
+     L"30.04.2272"},
+    {2270, 12, 17, L"1. Nargo'nargo 524 nach der Stummen Zeit", L"1|0|0|524",
+     L"17.12.2270"},
+    {2270, 12, 16, L"15. Noctro'noctro 523 nach der stummen Zeit",
+     L"15|9|9|523", L"16.12.2270"},
+    {1752, 10, 1, L"14. Thalar'deihu 397 nach der stummen Zeit", L"14|8|1|397",
+     L"01.10.1752"},
+    {4229, 12, 7, L"1. Nargo'nargo 1001 nach der stummen Zeit", L"1|0|0|1001",
+     L"07.12.4229"},
+    {9999, 12, 31, L"4. Noctro'thalar 2405 nach der stummen Zeit",
+     L"4|9|8|2405", L"31.12.9999"},
+};
+
+// Button1 shows the day as a J'ebeem date and presets the pickers; Button2
+// takes them back to the day, and changes nothing else.
+void hin_und_zurueck() {
+  const Kurzmuster muster(L"dd.MM.yyyy");
+  for (const Vorwaertsfall& v : vorwaertsfaelle) {
+    fall = utf8(v.text);
+    Fenster f;
+    f.setze_tag(v.jahr, v.monat, v.tag);
+    f.setze_text(TForm1::inp_undwiederzurueck, L"alt");
+    f.klick(TForm1::Button1);
+    GLEICH(f.text(TForm1::inp_Jbeem), std::wstring(v.text));
+    GLEICH(f.picker(), std::wstring(v.picker));
+    GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
+
+    f.klick(TForm1::Button2);
+    GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(v.zurueck));
+    GLEICH(f.text(TForm1::inp_Jbeem), std::wstring(v.text));
+    GLEICH(f.picker(), std::wstring(v.picker));
+    const SYSTEMTIME tag = f.tag();
+    GLEICH(tag.wYear * 10000 + tag.wMonth * 100 + tag.wDay,
+           v.jahr * 10000 + v.monat * 100 + v.tag);
+  }
+  fall.clear();
+}
+
+// The reverse result in the user's own short-date pattern, year in full;
+// years before Windows' dates too.
+void kurzdatum_der_einstellungen() {
+  struct Fall {
+    const wchar_t* muster;
+    int tag, monat1, monat2;
+    const wchar_t* jahr;
+    const wchar_t* zurueck;
+  } faelle[] = {
+      {L"dd.MM.yyyy", 15, 9, 9, L"523", L"16.12.2270"},
+      {L"dd.MM.yy", 15, 9, 9, L"523", L"16.12.2270"},
+      {L"d.M.yyyy", 5, 0, 0, L"524", L"21.12.2270"},
+      {L"dddd, d. MMMM yy", 15, 9, 9, L"523", L"Freitag, 16. Dezember 2270"},
+      {L"dd.MM.yyyy", 1, 0, 0, L"0", L"19.12.0118"},
+      {L"dddd, d. MMMM yy", 1, 0, 0, L"0", L"Montag, 19. Dezember 0118"},
+      {L"'Tag' dd.MM.yy", 1, 0, 0, L"0", L"Tag 19.12.0118"},
+  };
+  for (const Fall& c : faelle) {
+    fall = utf8(c.muster) + " " + utf8(c.jahr);
+    const Kurzmuster muster(c.muster);
+    Fenster f;
+    f.setze_picker(c.tag, c.monat1, c.monat2, c.jahr);
+    f.klick(TForm1::Button2);
+    GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(c.zurueck));
+  }
+  fall.clear();
+}
+
+// Errors in the error box, the window unchanged and usable afterwards.
+void fehler() {
+  struct Fall {
+    const wchar_t* muster;
+    int knopf;
+    int tag, monat1, monat2;
+    const wchar_t* jahr;
+    std::wstring meldung;
+  } faelle[] = {
+      {L"M/d/yyyy", TForm1::Button1, 6, 3, 3, L"524", tiefehler},
+      {L"M/d/yyyy", TForm1::Button2, 6, 3, 3, L"524", tiefehler},
+      {L"yyyy-MM-dd", TForm1::Button1, 6, 3, 3, L"524", tiefehler},
+      {L"dd/MM/yyyy", TForm1::Button2, 6, 3, 3, L"524", tiefehler},
+      {L"dd.MM.yyyy", TForm1::Button2, 1, -1, -1, L"524", namensfehler},
+      {L"dd.MM.yyyy", TForm1::Button2, 1, 3, -1, L"524", namensfehler},
+      {L"dd.MM.yyyy", TForm1::Button2, 5, 9, 8, L"2405",
+       L"Das J'ebeem-Datum liegt au\u00dferhalb von 01.01.0001 bis "
+       L"31.12.9999."},
+  };
+  for (const Fall& c : faelle) {
+    fall = utf8(c.muster) + " " + utf8(c.meldung);
+    Fenster f;
+    {
+      const Kurzmuster muster(c.muster);
+      f.setze_picker(c.tag, c.monat1, c.monat2, c.jahr);
+      f.setze_text(TForm1::inp_Jbeem, L"vorher");
+      f.setze_text(TForm1::inp_undwiederzurueck, L"vorher");
+      const std::wstring picker = f.picker();
+      const std::optional<Box> box = mit_box([&] { f.klick(c.knopf); });
+      WAHR(box.has_value());
+      if (box) {
+        GLEICH(box->text, c.meldung);
+        GLEICH(box->titel, std::wstring(L"jebeem-datum"));
+        GLEICH(box->knoepfe, std::wstring(L"OK"));
+        GLEICH(box->symbol, LoadIconW(nullptr, IDI_HAND));
+      }
+      GLEICH(f.text(TForm1::inp_Jbeem), std::wstring(L"vorher"));
+      GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"vorher"));
+      GLEICH(f.picker(), picker);
+    }
+    // Usable on: once the settings allow it, the commands work again.
+    const Kurzmuster muster(L"dd.MM.yyyy");
+    f.klick(TForm1::Button1);
+    GLEICH(f.text(TForm1::inp_Jbeem),
+           std::wstring(L"6. Vriha'vriha 524 nach der stummen Zeit"));
+  }
+  fall.clear();
+}
+
+// The year field: typed text stands while it has the focus, then becomes
+// a number in 0..2405; refused characters and Enter change nothing.
+void jahresfeld_tippen() {
+  struct Fall {
+    const wchar_t* getippt;
+    const wchar_t* waehrenddessen;
+    const wchar_t* danach;
+  } faelle[] = {
+      {L"5000", L"5000", L"2405"},
+      {L"-", L"-", L"0"},
+      {L"-7", L"-7", L"0"},
+      {L"+12", L"+12", L"12"},
+      {L"5,3", L"5,3", L"0"},  // the German decimal separator
+      {L"1a2b", L"12", L"12"},
+      {L"1 2.x", L"12", L"12"},
+      {L"2000\r", L"2000", L"2000"},
+      {L"99999999999999999999", L"99999999999999999999", L"2405"},
+  };
+  for (const Fall& c : faelle) {
+    fall = utf8(c.getippt);
+    const Fenster f;
+    const HWND jahr = f[TForm1::spe_jahr];
+    SetFocus(jahr);
+    f.setze_text(TForm1::spe_jahr, L"");
+    f.setze_text(TForm1::inp_undwiederzurueck, L"vorher");
+    f.tippe(c.getippt);
+    GLEICH(f.text(TForm1::spe_jahr), std::wstring(c.waehrenddessen));
+    // Enter neither converted nor moved the focus.
+    GLEICH(GetFocus(), jahr);
+    GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"vorher"));
+    SetFocus(f[TForm1::Button2]);  // as Tab would
+    GLEICH(f.text(TForm1::spe_jahr), std::wstring(c.danach));
+  }
+  fall.clear();
+}
+
+// A number beyond the range counts as its bound in Button2 even while the
+// field has the focus, and the button takes the focus first anyway.
+void jahresfeld_beim_umrechnen() {
+  const Kurzmuster muster(L"dd.MM.yyyy");
+  const Fenster f;
+  f.setze_picker(4, 9, 8, L"");
+  SetFocus(f[TForm1::spe_jahr]);
+  f.tippe(L"5000");
+  f.klick(TForm1::Button2);
+  GLEICH(f.text(TForm1::spe_jahr), std::wstring(L"2405"));
+  GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"31.12.9999"));
+  // No number at all reads as year 0.
+  f.setze_picker(1, 0, 0, L"-");
+  f.klick(TForm1::Button2);
+  GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"19.12.0118"));
+}
+
+// The up and down buttons and arrow keys: one step, within the range.
+void jahresfeld_schritte() {
+  struct Fall {
+    const wchar_t* vorher;
+    bool hoch;
+    bool mit_taste;
+    const wchar_t* nachher;
+  } faelle[] = {
+      {L"524", true, false, L"525"},    {L"524", false, false, L"523"},
+      {L"0", false, false, L"0"},       {L"2405", true, false, L"2405"},
+      {L"5000", false, false, L"2404"}, {L"-", true, false, L"1"},
+      {L"524", true, true, L"525"},     {L"0", false, true, L"0"},
+  };
+  for (const Fall& c : faelle) {
+    fall = utf8(c.vorher) + (c.hoch ? " hoch" : " runter") +
+           (c.mit_taste ? " Taste" : " Knopf");
+    const Fenster f;
+    SetFocus(f[TForm1::spe_jahr]);
+    f.setze_text(TForm1::spe_jahr, c.vorher);
+    if (c.mit_taste) {
+      f.taste(c.hoch ? VK_UP : VK_DOWN);
+    } else {
+      const HWND knoepfe = f[TForm1::spe_jahr_knoepfe];
+      RECT r{};
+      GetClientRect(knoepfe, &r);
+      const LPARAM punkt =
+          MAKELPARAM(r.right / 2, c.hoch ? r.bottom / 4 : r.bottom * 3 / 4);
+      SendMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, punkt);
+      SendMessageW(knoepfe, WM_LBUTTONUP, 0, punkt);
+    }
+    GLEICH(f.text(TForm1::spe_jahr), std::wstring(c.nachher));
+  }
+  fall.clear();
+}
+
+// Enter presses the button with the focus and nothing else; Escape
+// presses nothing and closes nothing.
+void enter_und_escape() {
+  const Kurzmuster muster(L"dd.MM.yyyy");
+  const Fenster f;
+  f.setze_picker(15, 9, 9, L"523");
+  for (const int id : {TForm1::kal_kalender, TForm1::inp_Jbeem, TForm1::Memo1,
+                       TForm1::cmb_monat1, TForm1::inp_undwiederzurueck}) {
+    fall = "Enter in " + std::to_string(id);
+    SetFocus(f[id]);
+    f.taste(VK_RETURN);
+    f.taste(VK_ESCAPE);
+    GLEICH(f.text(TForm1::inp_Jbeem), std::wstring());
+    WAHR(IsWindowVisible(f.h));
+  }
+  fall.clear();
+  SetFocus(f[TForm1::Button2]);
+  f.taste(VK_ESCAPE);
+  GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
+  f.taste(VK_RETURN);
+  GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"16.12.2270"));
+  SetFocus(f[TForm1::Button1]);
+  f.taste(VK_RETURN);
+  GLEICH(f.text(TForm1::inp_Jbeem),
+         std::wstring(L"6. Vriha'vriha 524 nach der stummen Zeit"));
+  WAHR(IsWindowVisible(f.h));
+}
+
+// About shows the credit and changes nothing; Beenden ends the program.
+void menue() {
+  Fenster f;
+  const HMENU info = GetSubMenu(GetMenu(f.h), 0);
+  const std::optional<Box> box = mit_box(
+      [&] { SendMessageW(f.h, WM_COMMAND, GetMenuItemID(info, 0), 0); });
+  WAHR(box.has_value());
+  if (box) {
+    GLEICH(box->titel, std::wstring(L"Informationen"));
+    GLEICH(box->text,
+           std::wstring(L"Programm von Pellworth, basierend auf Daten und "
+                        L"Informationen von Garnivek"));
+    GLEICH(box->knoepfe, std::wstring(L"OK"));
+    WAHR(box->symbol != nullptr);
+  }
+  GLEICH(f.picker(), std::wstring(L"1|-1|-1|524"));
+  WAHR(IsWindow(f.h));
+
+  SendMessageW(f.h, WM_COMMAND, GetMenuItemID(info, 1), 0);
+  WAHR(!IsWindow(f.h));
+  MSG msg{};
+  WAHR(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Under US settings as they come: both commands end in the error box.
+void us_einstellungen() {
+  for (const int knopf : {TForm1::Button1, TForm1::Button2}) {
+    fall = "Knopf " + std::to_string(knopf);
+    Fenster f;
+    f.setze_picker(6, 3, 3, L"524");
+    const std::optional<Box> box = mit_box([&] { f.klick(knopf); });
+    WAHR(box.has_value());
+    if (box) {
+      GLEICH(box->text, tiefehler);
+      GLEICH(box->titel, std::wstring(L"jebeem-datum"));
+      GLEICH(box->symbol, LoadIconW(nullptr, IDI_HAND));
+    }
+    GLEICH(f.text(TForm1::inp_Jbeem), std::wstring());
+    GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
+  }
+  fall.clear();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const INITCOMMONCONTROLSEX steuerelemente_{
+      sizeof steuerelemente_,
+      ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&steuerelemente_);
+  const std::wstring soll = argc > 1 ? argv[1] : L"";
+  wchar_t gebiet[LOCALE_NAME_MAX_LENGTH] = {};
+  GetUserDefaultLocaleName(gebiet, LOCALE_NAME_MAX_LENGTH);
+  if (soll != gebiet) {
+    std::printf("Benutzergebiet %s, erwartet %s (LANG?)\n",
+                utf8(gebiet).c_str(), utf8(soll).c_str());
+    return 2;
+  }
+  struct Test {
+    const char* name;
+    void (*lauf)();
+  };
+  const std::vector<Test> tests =
+      soll == L"en-US"
+          ? std::vector<Test>{{"us_einstellungen", us_einstellungen}}
+          : std::vector<Test>{
+                {"startzustand", startzustand},
+                {"hoehere_aufloesung", hoehere_aufloesung},
+                {"tabulatorfolge", tabulatorfolge},
+                {"hin_und_zurueck", hin_und_zurueck},
+                {"kurzdatum_der_einstellungen", kurzdatum_der_einstellungen},
+                {"fehler", fehler},
+                {"jahresfeld_tippen", jahresfeld_tippen},
+                {"jahresfeld_beim_umrechnen", jahresfeld_beim_umrechnen},
+                {"jahresfeld_schritte", jahresfeld_schritte},
+                {"enter_und_escape", enter_und_escape},
+                {"menue", menue},
+            };
+  for (const Test& t : tests) {
+    const int vorher = fehlschlaege;
+    t.lauf();
+    std::printf("%s %s\n", fehlschlaege == vorher ? "OK    " : "FEHLER",
+                t.name);
+  }
+  std::printf("%d Fehler\n", fehlschlaege);
+  return fehlschlaege == 0 ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "datumseinstellungen.h"
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "datumsmuster.h"
+#include "text.h"
+
+std::string kurzmuster() {
+  wchar_t muster[LOCALE_NAME_MAX_LENGTH * 4] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, muster,
+                      static_cast<int>(std::size(muster))) == 0) {
+    return {};  // a form that reads nothing
+  }
+  return utf8(muster);
+}
+
+std::wstring kurzdatum(jebeem::TDate s, const std::string& muster) {
+  const std::chrono::year_month_day ymd = jebeem::gregorianisch(s);
+  const int jahr = static_cast<int>(ymd.year());
+  constexpr int erstes_systemjahr = 1601;  // SYSTEMTIME's first year
+  SYSTEMTIME tag{};
+  tag.wMonth = static_cast<WORD>(static_cast<unsigned>(ymd.month()));
+  tag.wDay = static_cast<WORD>(static_cast<unsigned>(ymd.day()));
+  std::string format;
+  if (jahr >= erstes_systemjahr) {
+    tag.wYear = static_cast<WORD>(jahr);
+    format = jebeem::mit_vollem_jahr(muster);
+  } else {
+    // The Gregorian calendar repeats itself, weekdays included, every 400
+    // years.
+    const int zyklen = (erstes_systemjahr - jahr + 399) / 400;
+    tag.wYear = static_cast<WORD>(jahr + 400 * zyklen);
+    format = jebeem::mit_jahreszahl(muster, jahr);
+  }
+  const std::wstring breites_format = breit(format);
+  wchar_t text[256] = {};
+  const int laenge =
+      GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &tag, breites_format.c_str(),
+                      text, static_cast<int>(std::size(text)), nullptr);
+  if (laenge <= 0) {
+    throw jebeem::Fehler(
+        "Das Datum lässt sich im Kurzformat der Ländereinstellungen nicht "
+        "schreiben.");
+  }
+  return text;
+}

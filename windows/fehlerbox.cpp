@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "fehlerbox.h"
+
+#include <commctrl.h>
+
+#include "text.h"
+
+void zeige_fehler(HWND fenster, const std::exception& fehler) {
+  MessageBoxW(fenster, breit(fehler.what()).c_str(), programmname,
+              MB_OK | MB_ICONSTOP);
+}
+
+void zeige_info(HWND fenster) {
+  constexpr wchar_t titel[] = L"Informationen";
+  constexpr wchar_t text[] =
+      L"Programm von Pellworth, basierend auf Daten und Informationen von "
+      L"Garnivek";
+  // Task dialogs come with the common controls 6 only; asked for by name,
+  // so that the program starts without them too.
+  using Aufruf = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+  const HMODULE steuerelemente = GetModuleHandleW(L"comctl32.dll");
+  const auto task_dialog =
+      steuerelemente
+          ? reinterpret_cast<Aufruf>(reinterpret_cast<void*>(
+                GetProcAddress(steuerelemente, "TaskDialogIndirect")))
+          : nullptr;
+  if (task_dialog) {
+    TASKDIALOGCONFIG dialog{};
+    dialog.cbSize = sizeof dialog;
+    dialog.hwndParent = fenster;
+    dialog.dwFlags = TDF_POSITION_RELATIVE_TO_WINDOW;
+    dialog.dwCommonButtons = TDCBF_OK_BUTTON;
+    dialog.pszWindowTitle = titel;
+    dialog.pszMainIcon = TD_INFORMATION_ICON;
+    dialog.pszContent = text;
+    if (SUCCEEDED(task_dialog(&dialog, nullptr, nullptr, nullptr))) return;
+  }
+  MessageBoxW(fenster, text, titel, MB_OK | MB_ICONINFORMATION);
+}
