@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakete.sh
-# The window's key-press test needs Xvfb, xdotool and ImageMagick.
+# The window's key-press test needs Xvfb, xdotool, xclip, ImageMagick and
+# wine's own fonts.
 pakete_sicherstellen cmake ninja-build g++-mingw-w64-x86-64-posix \
   googletest wine wine64 fonts-wine nsis python3 xvfb xdotool xclip imagemagick \
   locales-all
