@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "auswahlliste.h"
 
+#include <QAbstractItemView>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
@@ -51,6 +52,13 @@ class SchmalerPfeil : public QProxyStyle {
 
 AuswahlListe::AuswahlListe(QWidget* parent) : QComboBox(parent) {
   setItemDelegate(new Zeilen(this));
+  // The list's chosen row follows the chosen item even while it is closed,
+  // for screen readers, which read the chosen item from there.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
+    view()->selectionModel()->setCurrentIndex(
+        model()->index(i, modelColumn(), rootModelIndex()),
+        QItemSelectionModel::ClearAndSelect);
+  });
 
   // A widget does not own its style, and the style must outlive it: the
   // style goes once the list is gone and control is back in the event loop.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "datumseinstellungen.h"
+#include "fehler.h"
 #include "jebeem.h"
 #include "kontrast.h"
 #include "lesen.h"
@@ -74,7 +75,7 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   eingabe->hide();
   eingabe->installEventFilter(this);
   warnzeichen = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                            {}, eingabe);
+                            QStringLiteral("Kein gültiges Datum"), eingabe);
   connect(eingabe, &QLineEdit::textEdited, this, [this] { markieren({}); });
 
   hinweis = new QLabel(this);
@@ -107,6 +108,13 @@ MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                 .arg(tmj(minimum), tmj(maximum))};
   }
   return {tag, {}};
+}
+
+QDate MonatsKalender::zu_rechnender_tag() {
+  if (eingabe->isVisible() && !eingabe_uebernehmen()) {
+    throw jebeem::Fehler(hinweis->text().toStdString());
+  }
+  return selectedDate();
 }
 
 QDate MonatsKalender::tag_der_zelle(const QModelIndex& zelle) const {

@@ -14,8 +14,9 @@
 //   (day and month with one or two digits, the year in full, digits of
 //   any script, blanks and line ends around it ignored). A readable day
 //   is selected on Enter or when the field loses the focus; anything else
-//   stays in the field, marked, with a short hint beside it, and a beep.
-//   Escape drops it.
+//   stays in the field, marked, with a short hint beside it, and a beep;
+//   converting then fails with the hint until it is mended. Escape drops
+//   it.
 #pragma once
 
 #include <QCalendarWidget>
@@ -38,6 +39,11 @@ class MonatsKalender : public QCalendarWidget {
     QString hinweis;
   };
   static Lesung lesen(const QString& text, QDate minimum, QDate maximum);
+
+  // The day to convert: the selected one, or the one typed into the open
+  // field, which this selects. Throws jebeem::Fehler with the field's hint
+  // while the field holds no day, so that no other day is converted.
+  QDate zu_rechnender_tag();
 
   // The day shown in the day grid's cell `zelle`; invalid for the
   // weekday headers.

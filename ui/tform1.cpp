@@ -103,7 +103,7 @@ void TForm1::MonatsnamenFuellen() {
 
 void TForm1::Button1Click() {
   const jebeem::Vorwaerts v =
-      jebeem::vorwaerts(als_serial(ui->kal_kalender->selectedDate()),
+      jebeem::vorwaerts(als_serial(ui->kal_kalender->zu_rechnender_tag()),
                         einstellungen().form(), jebeem::fenster_jahre);
   ui->inp_Jbeem->setText(QString::fromStdString(v.ergebnis.text));
   ui->cmb_tag->setCurrentIndex(v.picker.tag_position);

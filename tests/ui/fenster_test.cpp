@@ -663,27 +663,31 @@ class FensterTest : public QObject {
   }
 
   // A typed date counts when the user goes on without Enter: a click on
-  // "umrechnen" or Tab takes it, or keeps it marked when it is no day.
+  // "umrechnen" or Tab takes it; one that is no day stays marked, and
+  // "umrechnen" then says so instead of converting another day.
   void typedDateTakenOnLeaving_data() {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<bool>("mit_tab");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("markiert");
+    QTest::addColumn<QString>("fehler");
     QTest::newRow("click on umrechnen")
         << "29.02.2272" << false << "5. Menkha'noctro 524 nach der stummen Zeit"
-        << false;
+        << "";
     QTest::newRow("Tab, then umrechnen")
         << "29.02.2272" << true << "5. Menkha'noctro 524 nach der stummen Zeit"
-        << false;
-    QTest::newRow("no day: kept and marked, the shown day converts")
-        << "29.02.2271" << false << "5. Auethn'thalar 524 nach der stummen Zeit"
-        << true;
+        << "";
+    QTest::newRow("no day: kept, marked and refused")
+        << "29.02.2271" << false << ""
+        << "'29.02.2271' ist kein gültiges Datum.";
+    QTest::newRow("incomplete, then Tab: refused")
+        << "3.4." << true << ""
+        << "'3.4.' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.";
   }
   void typedDateTakenOnLeaving() {
     QFETCH(QString, getippt);
     QFETCH(bool, mit_tab);
     QFETCH(QString, text);
-    QFETCH(bool, markiert);
+    QFETCH(QString, fehler);
     kalender()->setSelectedDate(QDate(2272, 12, 10));
     klick_auf(QDate(2272, 12, 10));
     tippen(getippt);
@@ -691,10 +695,34 @@ class FensterTest : public QObject {
       taste(Qt::Key_Tab);
       QCOMPARE(fokus(), QStringLiteral("Button1"));
     }
-    klick("Button1");
+    const std::optional<Box> box = mit_box([&] { klick("Button1"); });
+    QCOMPARE(box ? box->text : QString(), fehler);
     QCOMPARE(inp("inp_Jbeem")->text(), text);
-    QCOMPARE(eingabefeld()->isVisible(), markiert);
-    QCOMPARE(hinweisfeld()->isVisible(), markiert);
+    QCOMPARE(kalender()->selectedDate(),
+             fehler.isEmpty() ? QDate(2272, 2, 29) : QDate(2272, 12, 10));
+    QCOMPARE(eingabefeld()->isVisible(), !fehler.isEmpty());
+    QCOMPARE(hinweisfeld()->isVisible(), !fehler.isEmpty());
+    QCOMPARE(picker(),
+             (QList<int>{fehler.isEmpty() ? 5 : 1, fehler.isEmpty() ? 2 : -1,
+                         fehler.isEmpty() ? 9 : -1, 524}));
+  }
+
+  // The day list's chosen row follows the chosen item while the list is
+  // closed, so that a screen reader reading the list hears the item shown.
+  void closedListsMarkTheirItem() {
+    klick("Button1");
+    for (const char* name : {"cmb_tag", "cmb_monat1", "cmb_monat2"}) {
+      QComboBox* liste = cmb(name);
+      QCOMPARE(
+          liste->view()->selectionModel()->selectedIndexes().value(0).row(),
+          liste->currentIndex());
+      liste->setFocus();
+      QTRY_COMPARE(fokus(), QString::fromLatin1(name));
+      taste(Qt::Key_Down);
+      QCOMPARE(
+          liste->view()->selectionModel()->selectedIndexes().value(0).row(),
+          liste->currentIndex());
+    }
   }
 
   // Escape drops even a complete date, and the selection stays.
