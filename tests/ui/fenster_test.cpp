@@ -578,10 +578,14 @@ class FensterTest : public QObject {
     bool abgelaufen = false;
     QTimer::singleShot(0, fenster.get(),
                        [&] { control<QAction>("Beenden1")->trigger(); });
-    QTimer::singleShot(5000, [&] {
+    // A timer of this test's own, so that it cannot fire after the test.
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, [&] {
       abgelaufen = true;
       QCoreApplication::exit(1);
     });
+    frist.start(5000);
     Boxwache wache;
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!abgelaufen);
