@@ -44,7 +44,9 @@ std::string mit_ascii_ziffern(const QString& text) {
   return aus.toStdString();
 }
 
-QString tmj(QDate tag) { return tag.toString(QStringLiteral("dd.MM.yyyy")); }
+QString tmj(QDate tag) {
+  return QString::fromStdString(jebeem::tmj_text(als_serial(tag)));
+}
 
 }  // namespace
 
@@ -157,10 +159,8 @@ void MonatsKalender::paintCell(QPainter* painter, const QRect& rect,
   if (date != QDate::currentDate()) return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  const QColor grund = palette().color(
-      date == selectedDate() ? QPalette::Highlight : QPalette::Base);
   painter->setPen(
-      QPen(kontrast::ablesbar(QColor(0xc0, 0x00, 0x00), {grund}), 1.2));
+      QPen(date == selectedDate() ? kreis_gewaehlt : kreis_farbe, 1.2));
   painter->setBrush(Qt::NoBrush);
   painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
   painter->restore();
@@ -295,8 +295,13 @@ void MonatsKalender::changeEvent(QEvent* ereignis) {
 }
 
 void MonatsKalender::farben_anpassen() {
-  // The weekday names sit on AlternateBase, the days on Base.
+  // Today's circle on a day's ground, or on the selection's.
   const QPalette& p = palette();
+  const QColor kreis(0xc0, 0x00, 0x00);
+  kreis_farbe = kontrast::ablesbar(kreis, {p.color(QPalette::Base)});
+  kreis_gewaehlt = kontrast::ablesbar(kreis, {p.color(QPalette::Highlight)});
+
+  // The weekday names sit on AlternateBase, the days on Base.
   const QColor rot = kontrast::ablesbar(
       Qt::red, {p.color(QPalette::Base), p.color(QPalette::AlternateBase)});
   for (const Qt::DayOfWeek tag : {Qt::Saturday, Qt::Sunday}) {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QCalendarWidget>
+#include <QColor>
 
 class QAbstractItemView;
 class QAction;
@@ -76,11 +77,14 @@ class MonatsKalender : public QCalendarWidget {
   // beeps. Returns whether the day was taken.
   bool eingabe_uebernehmen();
   void markieren(const QString& hinweis);
-  // Saturday and Sunday in a red that stays readable in the palette.
+  // Today's circle and Saturday and Sunday in a red that stays readable
+  // in the palette.
   void farben_anpassen();
 
   QAbstractItemView* tage = nullptr;
   QLineEdit* eingabe = nullptr;
   QLabel* hinweis = nullptr;
   QAction* warnzeichen = nullptr;
+  // Today's circle, on a day and on the selected day (farben_anpassen).
+  QColor kreis_farbe, kreis_gewaehlt;
 };
