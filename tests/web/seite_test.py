@@ -117,7 +117,9 @@ class Seite:
         return self.t.switch_to.active_element.accessible_name
 
 
-class SeiteTest(unittest.TestCase):
+class MitDeutschemBrowser(unittest.TestCase):
+    """One German browser for all tests of a class."""
+
     @classmethod
     def setUpClass(cls):
         cls.treiber = browser("de-DE")
@@ -126,6 +128,8 @@ class SeiteTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.treiber.quit()
 
+
+class SeiteTest(MitDeutschemBrowser):
     def setUp(self):
         self.treiber.set_window_size(900, 1000)
         self.s = Seite(self.treiber)
@@ -392,16 +396,8 @@ class SeiteTest(unittest.TestCase):
         self.assertNotEqual(hell, dunkel)
 
 
-class SeiteExtrasTest(unittest.TestCase):
+class SeiteExtrasTest(MitDeutschemBrowser):
     """Today, links, typed text, the month sheet, the Info part."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.treiber = browser("de-DE")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.treiber.quit()
 
     def oeffnen(self, anker=""):
         self.treiber.get("about:blank")
