@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ansage.h"
 #include "datumseinstellungen.h"
 #include "fehler.h"
 #include "jebeem.h"
@@ -181,9 +182,14 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
       switch (static_cast<QKeyEvent*>(ereignis)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-          if (eingabe_uebernehmen() && tage) {
+          // A day goes to the grid with the focus, which leaves the field
+          // (taking the day) before the field hides; hiding it first would
+          // pass the focus to the next control on the way.
+          if (tage && lesen(eingabe->text(), minimumDate(), maximumDate())
+                          .tag.isValid()) {
             tage->setFocus(Qt::OtherFocusReason);
           }
+          if (eingabe->isVisible()) eingabe_uebernehmen();
           return true;
         case Qt::Key_Escape:
           eingabe_schliessen();
@@ -270,6 +276,7 @@ bool MonatsKalender::eingabe_uebernehmen() {
 }
 
 void MonatsKalender::markieren(const QString& text) {
+  const bool neu = text != hinweis->text();
   eingabe->removeAction(warnzeichen);
   eingabe->setAccessibleDescription(text);
   hinweis->setText(text);
@@ -278,6 +285,9 @@ void MonatsKalender::markieren(const QString& text) {
     return;
   }
   eingabe->addAction(warnzeichen, QLineEdit::TrailingPosition);
+  // Screen readers say the hint as it appears or changes; it stays the
+  // field's description for those that ask again.
+  if (neu) ansagen(eingabe, text);
   // Above the field, across the grid's width.
   const QRect zeile = eingabe->geometry();
   const int hoehe = hinweis->heightForWidth(zeile.width());
