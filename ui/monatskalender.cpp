@@ -278,7 +278,11 @@ bool MonatsKalender::eingabe_uebernehmen() {
 void MonatsKalender::markieren(const QString& text) {
   const bool neu = text != hinweis->text();
   eingabe->removeAction(warnzeichen);
-  eingabe->setAccessibleDescription(text);
+  // Unchanged, the description is left alone: each setting is an event for
+  // screen readers, and typing clears the hint with every key.
+  if (eingabe->accessibleDescription() != text) {
+    eingabe->setAccessibleDescription(text);
+  }
   hinweis->setText(text);
   if (text.isEmpty()) {
     hinweis->hide();

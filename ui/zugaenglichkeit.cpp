@@ -222,11 +222,18 @@ QAccessible::State Eintrag::state() const {
   return s;
 }
 
-// The month calendar: a group of all of its parts.
+// The month calendar: a group of all of its parts. The focus that Qt
+// gives it goes on to its day grid, which reports it; the group does not.
 class Kalender : public QAccessibleWidget {
  public:
   explicit Kalender(MonatsKalender* k)
       : QAccessibleWidget(k, QAccessible::Grouping) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = false;
+    return s;
+  }
 };
 
 class Tagesraster;

@@ -27,7 +27,8 @@ import time
 import tty
 
 GESAMTZEIT = 150  # seconds for the whole run
-STILLE = 1.2  # seconds without new speech that end a step
+STILLE = 0.8  # seconds without new speech that end a step
+LANGE_STILLE = 3  # the same while some expected text has not come
 SCHRITTZEIT = 8  # seconds at most for one step
 
 # (what the user does, the keys, what Orca must say: each text must come,
@@ -95,6 +96,16 @@ SCHRITTE = [
     ("Pfeil runter im Menü", ["Down"], ["About"]),
     ("Escape, Escape schließt das Menü", ["Escape", "Escape"], []),
 ]
+
+# After these steps the objects that report *focused* over AT-SPI, by
+# name: the control with the keyboard focus (and its focused cell); no
+# item of a closed drop-down list may report *focused* or *showing*.
+FOKUS = {
+    "Leertaste: oberes umrechnen": ["Gregorianischen Tag umrechnen"],
+    "Pfeil runter im J'ebeem-Tag": ["J'ebeem-Tag"],
+    "Tab, Tab zum Kalender": ["Tage des Monats",
+                              "Dienstag, 30. April 2272, ausgewählt"],
+}
 
 # xdotool's names of the keys that are not letters or digits.
 TASTEN = {".": "period", "-": "minus"}
@@ -225,8 +236,10 @@ class Lauf:
         self.gelesen += len(neu)
         return neu
 
-    def abwarten(self):
-        """Collects what Orca says until it is silent for STILLE seconds."""
+    def abwarten(self, erwartet=()):
+        """Collects what Orca says for a step: until it is silent for
+        STILLE seconds once all `erwartet` texts have come, for LANGE_STILLE
+        seconds before, or SCHRITTZEIT seconds in all."""
         zeilen = []
         frist = time.monotonic() + SCHRITTZEIT
         zuletzt = time.monotonic()
@@ -235,8 +248,11 @@ class Lauf:
             if neu:
                 zeilen += neu
                 zuletzt = time.monotonic()
-            elif time.monotonic() - zuletzt >= STILLE:
-                break
+            else:
+                fertig = not pruefen(erwartet, zeilen, nur_gesagtes=True)
+                if time.monotonic() - zuletzt >= (
+                        STILLE if fertig else LANGE_STILLE):
+                    break
             time.sleep(0.1)
         return zeilen
 
@@ -279,19 +295,63 @@ class Lauf:
             for t in tasten:
                 subprocess.run(["xdotool", "key", "--delay", "30",
                                 TASTEN.get(t, t)], env=u, timeout=10)
-            ergebnisse.append((name, erwartet, self.abwarten()))
+            gesprochen = self.abwarten(erwartet)
+            fehler = []
+            if name in FOKUS:
+                r = subprocess.run([sys.executable, os.path.abspath(__file__),
+                                    "--zustaende"] + FOKUS[name], env=u,
+                                   capture_output=True, text=True, timeout=60)
+                fehler = r.stdout.splitlines() + (
+                    [r.stderr.strip()] if r.returncode > 1 else [])
+            ergebnisse.append((name, erwartet, gesprochen, fehler))
         return ergebnisse
 
 
-def pruefen(name, erwartet, zeilen):
+def zustaende(fokus):
+    """Prints what the window reports over AT-SPI against the rule: only
+    the objects named `fokus` are focused; no item of a closed drop-down
+    list is focused or showing."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a and a.name == "jebeem-datum"), None)
+    if app is None:
+        print("AT-SPI: das Programm fehlt auf dem Bus")
+        return
+    fokussiert = []
+
+    def gehe(obj, in_geschlossener_liste):
+        zustand = obj.getState()
+        rolle = obj.getRole()
+        if zustand.contains(pyatspi.STATE_FOCUSED):
+            fokussiert.append(obj.name)
+        if in_geschlossener_liste and rolle == pyatspi.ROLE_LIST_ITEM:
+            for z, wort in ((pyatspi.STATE_FOCUSED, "focused"),
+                            (pyatspi.STATE_SHOWING, "showing")):
+                if zustand.contains(z):
+                    print(f"AT-SPI: Eintrag {obj.name!r} einer geschlossenen "
+                          f"Liste ist {wort}")
+        if rolle == pyatspi.ROLE_COMBO_BOX:
+            in_geschlossener_liste = not zustand.contains(
+                pyatspi.STATE_EXPANDED)
+        for kind in obj:
+            if kind is not None:
+                gehe(kind, in_geschlossener_liste)
+
+    for fenster in app:
+        gehe(fenster, False)
+    if sorted(fokussiert) != sorted(fokus):
+        print(f"AT-SPI: focused sind {fokussiert}, erwartet {fokus}")
+
+
+def pruefen(erwartet, zeilen, nur_gesagtes=False):
     """The faults of one step: a text missing or out of order, a text said
-    that must not be."""
+    that must not be (unless `nur_gesagtes`)."""
     fehler = []
     text = "\n".join(zeilen)
     stelle = 0
     for e in erwartet:
         if e.startswith("!"):
-            if e[1:] in text:
+            if e[1:] in text and not nur_gesagtes:
                 fehler.append(f"gesagt, aber falsch hier: {e[1:]!r}")
             continue
         gefunden = text.find(e, stelle)
@@ -314,8 +374,9 @@ def innen(programm, mitschrift):
         else:
             shutil.rmtree(arbeit, ignore_errors=True)
     fehlschlaege = 0
-    for name, erwartet, zeilen in ergebnisse:
-        fehler = [] if mitschrift else pruefen(name, erwartet, zeilen)
+    for name, erwartet, zeilen, zustand in ergebnisse:
+        fehler = zustand + ([] if mitschrift else
+                            pruefen(erwartet, zeilen))
         print(("FEHLER " if fehler else "") + name + ":")
         for z in zeilen:
             print("    " + z)
@@ -330,6 +391,9 @@ def innen(programm, mitschrift):
 
 def main():
     argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--zustaende":
+        zustaende(argumente[1:])
+        return
     if argumente and argumente[0] == "--innen":
         sys.exit(innen(argumente[1], "--mitschrift" in argumente))
     if not argumente:
