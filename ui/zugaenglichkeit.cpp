@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -226,7 +227,7 @@ QAccessible::State Eintrag::state() const {
 // gives it goes on to its day grid, which reports it; the group does not.
 class Kalender : public QAccessibleWidget {
  public:
-  explicit Kalender(MonatsKalender* k)
+  explicit Kalender(QCalendarWidget* k)
       : QAccessibleWidget(k, QAccessible::Grouping) {}
 
   QAccessible::State state() const override {
@@ -291,7 +292,7 @@ class Zelle : public QAccessibleInterface,
 // numbered the same way, the hidden ones as invisible cells.
 class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  Tagesraster(QAbstractItemView* sicht, MonatsKalender* kalender)
+  Tagesraster(QAbstractItemView* sicht, QCalendarWidget* kalender)
       : QAccessibleWidget(sicht, QAccessible::Table), kalender_(kalender) {}
   ~Tagesraster() override {
     for (const auto& [stelle, id] : zellen) {
@@ -302,7 +303,10 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   QAbstractItemView* sicht() const {
     return static_cast<QAbstractItemView*>(widget());
   }
-  MonatsKalender* kalender() const { return kalender_; }
+  // The calendar, once it is built as a MonatsKalender (see fabrik).
+  MonatsKalender* kalender() const {
+    return qobject_cast<MonatsKalender*>(kalender_.data());
+  }
   int zeilen() const { return sicht()->model()->rowCount(); }
   int spalten() const { return sicht()->model()->columnCount(); }
   bool mit_kopf() const {
@@ -389,7 +393,7 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  QPointer<MonatsKalender> kalender_;
+  QPointer<QCalendarWidget> kalender_;
   mutable std::map<std::pair<int, int>, QAccessible::Id> zellen;
 };
 
@@ -476,9 +480,6 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   if (auto* liste = qobject_cast<AuswahlListe*>(objekt)) {
     return new Liste(liste);
   }
-  if (auto* kalender = qobject_cast<MonatsKalender*>(objekt)) {
-    return new Kalender(kalender);
-  }
   // The list that opens below a drop-down list: its view, in the popup
   // that the list owns.
   if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
@@ -487,11 +488,18 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
                                                          : nullptr);
     if (liste) return new Aufklappliste(sicht, liste);
   }
-  // The day grid: the item view that its calendar calls its own.
+  // The calendar and its day grid. Qt may ask for their reading while
+  // the calendar is still being built as a plain QCalendarWidget (with
+  // the accessibility on, its parts send events then), and keeps what it
+  // got; so they are known as the parts of a QCalendarWidget, and the
+  // day grid's reading asks for the MonatsKalender only when read.
+  if (auto* kalender = qobject_cast<QCalendarWidget*>(objekt)) {
+    return new Kalender(kalender);
+  }
   if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
     for (QObject* o = objekt->parent(); o; o = o->parent()) {
-      auto* kalender = qobject_cast<MonatsKalender*>(o);
-      if (kalender && kalender->tagesraster() == sicht) {
+      auto* kalender = qobject_cast<QCalendarWidget*>(o);
+      if (kalender && kalender->findChild<QAbstractItemView*>() == sicht) {
         return new Tagesraster(sicht, kalender);
       }
     }
