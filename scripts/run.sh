@@ -5,7 +5,7 @@
 #   scripts/run.sh 2272-04-30
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}"
 
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \

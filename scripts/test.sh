@@ -7,7 +7,7 @@
 #   JEBEEM_FUZZ_SEKUNDEN  seconds for each fuzz target (default 20; 0: none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
   python3-icalendar khal bash-completion

@@ -6,7 +6,7 @@
 #   scripts/web_bench.sh [DURCHGAENGE]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev "${WEBPAKETE[@]}"
 durchgaenge=${1:-5}
 

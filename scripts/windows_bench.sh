@@ -7,7 +7,7 @@
 # scripts/windows.sh built them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine \
   wine64
 cmake -S . -B build/bench-linux -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -17,18 +17,12 @@ cmake -S . -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DJEBEEM_TESTS=OFF \
   >/dev/null
 cmake --build build/bench-windows --target jebeem >/dev/null
-export WINEPREFIX=$PWD/build/bench-windows/wine WINEDEBUG=-all
-cmake/wine.sh "$WINEPREFIX" cmd /c exit
-wineserver -w
-wineserver -p30
+wine_vorbereiten "$PWD/build/bench-windows/wine"
 nativ=build/bench-linux/cli/jebeem
 exe=build/bench-windows/cli/jebeem.exe
 
 arbeitsordner_anlegen
-awk 'BEGIN { srand(20261217)
-  for (i = 0; i < 1000000; i++) {
-    j = 1 + int(rand() * 9999); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
-    printf "%04d-%02d-%02d\n", j, m, t } }' >"$ARBEIT/million.txt"
+zufallstage 1000000 20261217 >"$ARBEIT/million.txt"
 echo 9999-12-31 >"$ARBEIT/ein_tag.txt"
 ms() { local a; a=$(date +%s%N); "$@" <"$datei" >"$ARBEIT/aus"; echo $((($(date +%s%N) - a) / 1000000)); }
 for _ in 1 2 3 4 5; do
