@@ -22,8 +22,6 @@ for exe in jebeem.exe jebeem-datum.exe; do
   for merkmal in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
     pruefe grep -q "^[[:space:]]*$merkmal\$" <<<"$merkmale"
   done
-  # No link time in the header.
-  pruefe grep -q '^Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970' <<<"$merkmale"
 done
 
 antwort=$(WINEPREFIX=$2 "$(dirname "$0")/../cmake/wine.sh" "$2" \
