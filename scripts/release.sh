@@ -9,7 +9,8 @@
 # time zone, locale or clock: the build works on a copy of the tracked and
 # untracked (not ignored) files, with normal permissions, every file dated
 # SOURCE_DATE_EPOCH, which is the last commit's time unless it is set.
-#   JEBEEM_RELEASE_TESTS=1  runs the Linux tests in the package build too
+#   JEBEEM_RELEASE_TESTS=1  runs the Linux tests in the package build too,
+#                           on the very programs that are packed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
@@ -45,15 +46,24 @@ git ls-files -z --cached --others --exclude-standard |
 find "$quelle" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 echo "== Debian-Paket"
-profile=nocheck
-optionen=nocheck
+# The package is the same with and without its tests; the tests run on
+# what ships when asked.
+profil=(-Pnocheck)
+optionen="nocheck parallel=$(nproc)"
 if [ "${JEBEEM_RELEASE_TESTS:-0}" = 1 ]; then
-  profile=
-  optionen=
+  profil=()
+  optionen="parallel=$(nproc)"
 fi
+# What debian/control asks for and is missing here.
+# shellcheck disable=SC2046
+pakete_sicherstellen $( (cd "$quelle" && dpkg-checkbuilddeps "${profil[@]}" 2>&1 || true) |
+  sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/|//g')
 (cd "$quelle" &&
-  DEB_BUILD_OPTIONS="$optionen" dpkg-buildpackage -us -uc -b ${profile:+-P$profile}) \
+  DEB_BUILD_OPTIONS="$optionen" dpkg-buildpackage -us -uc -b "${profil[@]}") \
   >"$bau/deb.log" 2>&1 || { cat "$bau/deb.log" >&2; exit 1; }
+if [ "${JEBEEM_RELEASE_TESTS:-0}" = 1 ]; then
+  sed -n '/tests passed\|tests failed/p' "$bau/deb.log"
+fi
 cp "$bau/jebeem-datum_${version}_$(dpkg --print-architecture).deb" "$ziel"/
 
 echo "== Windows: Zip und Installationsprogramm"

@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}"
 
+mapfile -t flags < <(debian_bauflags)
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DJEBEEM_TESTS=OFF >/dev/null
+  -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
 cmake --build build/run
 
 if [ $# -gt 0 ]; then

@@ -3,6 +3,7 @@
 # Sourced by every script in this folder; the helpers they share:
 #   pakete_sicherstellen PAKET...   installs missing Debian packages (as root)
 #   programme_bauen                 builds the programs into build/run
+#   debian_bauflags                 Debian's hardened flags, for cmake -D
 #   web_umgebung                    node's modules for emscripten's tools
 #   npm_von_debian                  Debian's npm in JEBEEM_NPM
 #   wine_vorbereiten PREFIX         wine prefix made, its server kept
@@ -41,7 +42,7 @@ pakete_sicherstellen() {
 # What every build needs (the lists are used by the sourcing scripts).
 # shellcheck disable=SC2034
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
-  libgl-dev fonts-dejavu-core fonts-liberation2)
+  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
 
 # What the page needs: emscripten (which brings node for its tools).
 # shellcheck disable=SC2034
@@ -85,10 +86,22 @@ npm_von_debian() {
   JEBEEM_NPM=/usr/bin/npm
 }
 
-# Builds the programs for users into build/run.
+# Debian's build flags with every hardening option (immediate binding
+# too), as the Debian package is built, in cmake's -D form. CMake takes no
+# CPPFLAGS (FORTIFY's -D_FORTIFY_SOURCE), so they go with the compiler's.
+debian_bauflags() {
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+  echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+}
+
+# Builds the programs for users into build/run, with the Debian package's
+# flags.
 programme_bauen() {
+  local flags
+  mapfile -t flags < <(debian_bauflags)
   cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DJEBEEM_TESTS=OFF >/dev/null
+    -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
   cmake --build build/run >/dev/null
 }
 

@@ -29,7 +29,8 @@ cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 echo "== Veröffentlichung (scripts/release.sh)"
-release=$(scripts/release.sh | tail -n 1)
+# With the tests of the package build, on the programs as packed.
+release=$(JEBEEM_RELEASE_TESTS=1 scripts/release.sh | tail -n 1)
 
 echo "== Debian-Paket der Veröffentlichung"
 tests/paket_test.sh "$release"/jebeem-datum_*.deb
