@@ -4,7 +4,7 @@
 # turns (medians of 5): 1,000,000 random days on standard input (one
 # shared walk from the tie day) and one farthest day alone (mostly the
 # start); then the sizes of both Windows programs and of the zip, as
-# scripts/windows.sh built them.
+# scripts/release.sh built them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
@@ -40,10 +40,10 @@ awk -v a="$mw" -v b="$mn" 'BEGIN { printf "Verhältnis wine/Linux: %.2f\n", a / 
 echo "ein Tag (31.12.9999): Linux ${en} ms, unter wine ${ew} ms"
 awk -v a="$ew" -v b="$en" 'BEGIN { printf "Verhältnis wine/Linux: %.1f\n", a / b }'
 
-groesse() { if [ -f "$1" ]; then echo "$(stat -c %s "$1") Bytes"; else echo "fehlt (erst scripts/windows.sh)"; fi; }
+groesse() { if [ -f "$1" ]; then echo "$(stat -c %s "$1") Bytes"; else echo "fehlt (erst scripts/release.sh)"; fi; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/bench-windows/CMakeCache.txt)
-stueck=build/windows/_CPack_Packages/win64/ZIP/jebeem-datum-$version-win64
+stueck=build/release-bau/windows/_CPack_Packages/win64/ZIP/jebeem-datum-$version-win64
 echo "jebeem.exe (gestrippt): $(groesse "$stueck/jebeem.exe")"
 echo "jebeem-datum.exe (gestrippt): $(groesse "$stueck/jebeem-datum.exe")"
-echo "Zip: $(groesse "build/windows/jebeem-datum-$version-win64.zip")"
-echo "Installationsprogramm: $(groesse "build/windows/jebeem-datum-$version-win64.exe")"
+echo "Zip: $(groesse "build/release/jebeem-datum-$version-win64.zip")"
+echo "Installationsprogramm: $(groesse "build/release/jebeem-datum-$version-win64.exe")"
