@@ -55,9 +55,10 @@ if [ "${JEBEEM_RELEASE_TESTS:-0}" = 1 ]; then
   optionen="parallel=$(nproc)"
 fi
 # What debian/control asks for and is missing here.
+unerfuellt=$(cd "$quelle"; dpkg-checkbuilddeps "${profil[@]}" 2>&1 || true)
 # shellcheck disable=SC2046
-pakete_sicherstellen $( (cd "$quelle" && dpkg-checkbuilddeps "${profil[@]}" 2>&1 || true) |
-  sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/|//g')
+pakete_sicherstellen $(sed -n 's/.*Unmet build dependencies: //p' <<<"$unerfuellt" |
+  sed 's/([^)]*)//g; s/|//g')
 (cd "$quelle" &&
   DEB_BUILD_OPTIONS="$optionen" dpkg-buildpackage -us -uc -b "${profil[@]}") \
   >"$bau/deb.log" 2>&1 || { cat "$bau/deb.log" >&2; exit 1; }

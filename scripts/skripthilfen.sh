@@ -72,6 +72,7 @@ web_umgebung() {
 # packs the same files into another gzip stream under another build of
 # node. Where the machine has an npm of its own (not Debian's package),
 # that one is used, with a warning.
+# shellcheck disable=SC2034
 npm_von_debian() {
   local npm
   npm=$(command -v npm || true)
