@@ -246,11 +246,15 @@ void MonatsKalender::tipp_zeigen(const QModelIndex& zelle) {
   }
 }
 
-void MonatsKalender::tipp_platzieren(QWidget& tipp, const QRect& feld) const {
+void MonatsKalender::tipp_platzieren(QLabel& tipp, const QRect& feld) const {
   // Above the day's row, within the calendar: the rows above, the weekday
-  // names and the month's bar leave room for it. Wider than the calendar,
-  // it stands out on the left, where the window has no control.
+  // names and the month's bar leave room for it; wider than the calendar,
+  // it breaks into lines as wide as the calendar.
   const QRect kalender(mapToGlobal(QPoint(0, 0)), size());
+  if (tipp.width() > kalender.width()) {
+    tipp.setWordWrap(true);
+    tipp.resize(kalender.width(), tipp.heightForWidth(kalender.width()));
+  }
   QPoint ort(std::min(feld.left(), kalender.right() + 1 - tipp.width()),
              feld.top() - tipp.height());
   ort.ry() = std::max(ort.y(), kalender.top());

@@ -75,7 +75,7 @@ class MonatsKalender : public QCalendarWidget {
   // The J'ebeem date of the day in `zelle` as a tooltip above its row,
   // which lets clicks through (tipp_platzieren).
   void tipp_zeigen(const QModelIndex& zelle);
-  void tipp_platzieren(QWidget& tipp, const QRect& feld) const;
+  void tipp_platzieren(QLabel& tipp, const QRect& feld) const;
   void eingabe_oeffnen(const QString& text);
   void eingabe_schliessen();
   // Selects the typed day and closes the field; or marks the field and

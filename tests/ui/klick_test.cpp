@@ -102,9 +102,10 @@ class KlickTest : public QObject {
     QCOMPARE(QToolTip::text(),
              QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
 
-    // The tooltip covers no other control.
+    // The tooltip covers the calendar only.
     const QRect tipp = tipp_rechteck();
     QVERIFY(!tipp.isEmpty());
+    QVERIFY(auf_dem_schirm(kalender()).contains(tipp));
     for (const fensterplan::Steuerelement& st : fensterplan::steuerelemente) {
       if (st.name == "kal_kalender") continue;
       const QRect anderes = auf_dem_schirm(control<QWidget>(st.name.data()));
