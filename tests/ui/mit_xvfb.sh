@@ -1,14 +1,17 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a window test on a fresh X server of its own (Xvfb), where clicks
 # and keys sent with xdotool reach the window through X as a user's do.
+# Installs Xvfb and xdotool where they are missing (as root); exits with
+# 77 (skipped) when they cannot be had.
 #   tests/ui/mit_xvfb.sh PROGRAMM [ARGUMENTE...]
-# Exits with 77 (skipped) when a tool it needs is missing.
-for werkzeug in xvfb-run xauth Xvfb xdotool; do
-  if ! command -v "$werkzeug" >/dev/null; then
-    echo "$werkzeug fehlt (Debian: xvfb xauth xdotool) - Test übersprungen." >&2
-    exit 77
-  fi
-done
+set -euo pipefail
+hier=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/pakete.sh
+source "$hier/../../scripts/pakete.sh"
+if ! (pakete_sicherstellen xvfb xauth xdotool) >&2; then
+  echo "Xvfb oder xdotool fehlt - Test übersprungen." >&2
+  exit 77
+fi
 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
   env QT_QPA_PLATFORM=xcb "$@"
