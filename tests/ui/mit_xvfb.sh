@@ -13,5 +13,7 @@ if ! (pakete_sicherstellen xvfb xauth xdotool) >&2; then
   echo "Xvfb oder xdotool fehlt - Test übersprungen." >&2
   exit 77
 fi
+# Under LeakSanitizer, what the X11 platform's libraries keep is theirs.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$hier/lsan_xcb.supp
 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
   env QT_QPA_PLATFORM=xcb "$@"
