@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "utf8.h"
+
 namespace jebeem {
 
 namespace {
@@ -112,35 +114,10 @@ std::optional<Tag> tmj_teile(std::string_view text) {
 // The length of the UTF-8 character at the start of `text` when it is a
 // well-formed one that prints (no C0 or C1 control, no DEL); 0 otherwise.
 std::size_t druckbares_zeichen(std::string_view text) noexcept {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<unsigned char>(text[i]);
-  };
-  const unsigned char b = byte(0);
-  if (b >= 0x20 && b < 0x7f) return 1;
-  std::size_t laenge = 0;
-  char32_t c = 0;
-  if (b >= 0xc2 && b <= 0xdf) {
-    laenge = 2;
-    c = b & 0x1fu;
-  } else if (b >= 0xe0 && b <= 0xef) {
-    laenge = 3;
-    c = b & 0x0fu;
-  } else if (b >= 0xf0 && b <= 0xf4) {
-    laenge = 4;
-    c = b & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < laenge) return 0;
-  for (std::size_t i = 1; i < laenge; ++i) {
-    if ((byte(i) & 0xc0u) != 0x80u) return 0;
-    c = (c << 6) | (byte(i) & 0x3fu);
-  }
-  // Overlong forms, surrogates, beyond U+10FFFF, and the C1 controls.
-  if ((laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000) ||
-      (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff || c < 0xa0) {
-    return 0;
-  }
+  const std::optional<Zeichen> z = utf8_zeichen(text);
+  if (!z || z->code < 0x20 || (z->code >= 0x7f && z->code < 0xa0)) return 0;
+  const char32_t c = z->code;
+  const std::size_t laenge = z->laenge;
   // Characters that print as nothing or as a blank, or that turn the
   // direction of the text: in a quote they would hide what is wrong.
   const bool unsichtbar =
@@ -214,8 +191,10 @@ std::string zitiert(std::string_view text, std::size_t laenge) {
   return ergebnis;
 }
 
-std::optional<TDate> lies_gregorianisch(std::string_view text,
-                                        std::string& fehler) {
+namespace {
+
+std::optional<TDate> gregorianisch_lesen(std::string_view text,
+                                         std::string& fehler) {
   std::optional<Tag> t = iso_teile(text);
   if (!t) t = tmj_teile(text);
   if (!t) {
@@ -225,18 +204,11 @@ std::optional<TDate> lies_gregorianisch(std::string_view text,
   return serial_von(*t, text, fehler);
 }
 
+}  // namespace
+
 TDate lies_gregorianisch(std::string_view text) {
   std::string fehler;
-  return oder_werfen(lies_gregorianisch(text, fehler), fehler);
-}
-
-TDate lies_tmj(std::string_view text) {
-  std::string fehler;
-  const std::optional<Tag> t = tmj_teile(text);
-  const std::optional<TDate> s =
-      t ? serial_von(*t, text, fehler)
-        : abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
-  return oder_werfen(s, fehler);
+  return oder_werfen(gregorianisch_lesen(text, fehler), fehler);
 }
 
 std::optional<int> tageswort(std::string_view text) noexcept {
@@ -257,8 +229,10 @@ TDate lies_datum(std::string_view text, TDate heute) {
   return lies_gregorianisch(text);
 }
 
-std::optional<JebeemDatum> lies_jebeem(std::string_view text,
-                                       std::string& fehler) {
+namespace {
+
+std::optional<JebeemDatum> jebeem_lesen(std::string_view text,
+                                        std::string& fehler) {
   static constexpr std::string_view form =
       "ist kein J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der "
       "stummen Zeit\".";
@@ -310,16 +284,18 @@ std::optional<JebeemDatum> lies_jebeem(std::string_view text,
   if (!jahr) return abweisen(fehler, text, form);
   if (*jahr < std::numeric_limits<std::int32_t>::min() ||
       *jahr > std::numeric_limits<std::int32_t>::max()) {
-    return abweisen(fehler, text,
-                    "ergibt einen Tag außerhalb von " + bereichstext() + ".");
+    fehler = ausserhalb_satz(zitiert(text), "ergibt einen Tag");
+    return std::nullopt;
   }
   d.jahr = static_cast<std::int32_t>(*jahr);
   return d;
 }
 
+}  // namespace
+
 JebeemDatum lies_jebeem(std::string_view text) {
   std::string fehler;
-  return oder_werfen(lies_jebeem(text, fehler), fehler);
+  return oder_werfen(jebeem_lesen(text, fehler), fehler);
 }
 
 TDate lies_in_form(std::string_view text, const Datumsform& form) {

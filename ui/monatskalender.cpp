@@ -99,11 +99,13 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                                              QDate maximum) {
-  std::string fehler;
-  const std::optional<jebeem::TDate> s =
-      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()), fehler);
-  if (!s) return {{}, QString::fromStdString(fehler)};
-  const QDate tag = als_qdate(*s);
+  QDate tag;
+  try {
+    tag = als_qdate(
+        jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed())));
+  } catch (const jebeem::Fehler& f) {
+    return {{}, QString::fromUtf8(f.what())};
+  }
   if (tag < minimum || tag > maximum) {
     return {{},
             QStringLiteral("Der Kalender reicht vom %1 bis %2.")

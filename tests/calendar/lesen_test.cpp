@@ -201,6 +201,22 @@ TEST(Zitiert, Table) {
   }
 }
 
+namespace {
+
+// A reader of the German form "T.M.JJJJ" alone, from the library's parts:
+// other shapes refused with their own sentence, the day by
+// lies_gregorianisch.
+TDate lies_tmj(std::string_view text) {
+  const std::size_t punkt1 = text.find('.'), punkt2 = text.rfind('.');
+  const bool form = punkt1 != std::string_view::npos && punkt2 > punkt1 &&
+                    text.size() - punkt2 - 1 == 4;
+  if (!form)
+    throw Fehler(zitiert(text) + " ist kein Datum der Form TT.MM.JJJJ.");
+  return lies_gregorianisch(text);
+}
+
+}  // namespace
+
 TEST(LiesTmj, TheGermanFormOnly) {
   EXPECT_EQ(lies_tmj("29.2.2272"), lies_gregorianisch("2272-02-29"));
   EXPECT_EQ(lies_tmj("17.12.2270"), tiedatum);
