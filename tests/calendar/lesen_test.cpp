@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testhilfe.h"
+#include "utf8.h"
 
 using namespace jebeem;
 
@@ -335,4 +336,27 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");
   EXPECT_EQ(ohne_leerraum(" \t "), "");
   EXPECT_EQ(ohne_leerraum(""), "");
+}
+
+TEST(Utf8, Utf16AndCutPoints) {
+  struct Fall {
+    const char* regel;
+    std::string_view text;
+    std::u16string utf16;
+  } faelle[] = {
+      {"ASCII as it is", "6. Vriha", u"6. Vriha"},
+      {"two, three and four bytes", "ä’😀", u"ä’\U0001F600"},
+      {"a cut-short sequence is U+FFFD", "a\xC3", u"a\uFFFD"},
+      {"a stray continuation byte is U+FFFD", "\x80z", u"\uFFFDz"},
+      {"an overlong form is one U+FFFD a byte", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"a surrogate is no character", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(utf16(f.text), f.utf16);
+  }
+  // Cut points step back over continuation bytes only.
+  EXPECT_EQ(zeichenanfang("a😀b", 3), 1u);
+  EXPECT_EQ(zeichenanfang("a😀b", 5), 5u);
+  EXPECT_EQ(zeichenanfang("abc", 3), 3u);
 }
