@@ -39,8 +39,8 @@ std::int32_t jahr_lesen(std::string_view text, Jahresbereich jahre) {
 
 Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
                     Jahresbereich jahre) {
-  const TDate e = lies_in_form(tiedatum_text, einstellungen);
-  Vorwaerts v{nach_jebeem(gewaehlt, e), {}};
+  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
+  Vorwaerts v{nach_jebeem(gewaehlt, tie), {}};
   const JebeemDatum& d = v.ergebnis.datum;
   v.picker = {d.tag - 1, d.monat1, d.monat2,
               std::clamp(d.jahr, jahre.minimum, jahre.maximum)};
@@ -69,9 +69,9 @@ Rueckwaerts rueckwaerts(const Pickerstand& stand,
     throw Fehler("Bitte einen J'ebeem-Tag von 1 bis 15 auswählen.");
   }
   d.tag = static_cast<std::int32_t>(*tag);
-  const TDate e = lies_in_form(tiedatum_text, einstellungen);
+  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
   d.jahr = jahr_lesen(stand.jahr, jahre);
-  return {d, nach_gregorianisch(d, e)};
+  return {d, nach_gregorianisch(d, tie)};
 }
 
 }  // namespace jebeem

@@ -85,11 +85,10 @@ Rueckgabe nutzungsfehler(std::string_view was) {
 jebeem::TDate heute_ermitteln() {
   const char* gesetzt = std::getenv("JEBEEM_HEUTE");
   if (gesetzt && *gesetzt) {
-    try {
-      return jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
-    } catch (const jebeem::Fehler& f) {
-      throw jebeem::Fehler("JEBEEM_HEUTE: " + std::string(f.what()));
-    }
+    const jebeem::Gelesen<jebeem::TDate> s =
+        jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
+    if (!s) throw jebeem::Fehler("JEBEEM_HEUTE: " + s.meldung());
+    return *s;
   }
   const std::time_t jetzt = std::time(nullptr);
   std::tm ortszeit{};
@@ -129,12 +128,14 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
     if (e.empty()) throw jebeem::Fehler("Ein Argument ist leer.");
     jebeem::JebeemDatum d;
     if (richtung == jebeem::Richtung::rueckwaerts) {
-      jebeem::rueckwaerts(e);  // refuses a date whose day is out of range
-      d = jebeem::lies_jebeem(e);
+      // Refuses a date whose day is out of range.
+      jebeem::rueckwaerts(e).oder_werfen();
+      d = jebeem::lies_jebeem(e).oder_werfen();
     } else {
-      const jebeem::TDate s = jebeem::tageswort(e)
-                                  ? jebeem::lies_datum(e, heute_bei_bedarf()())
-                                  : jebeem::lies_gregorianisch(e);
+      const jebeem::TDate s =
+          jebeem::tageswort(e)
+              ? jebeem::lies_datum(e, heute_bei_bedarf()()).oder_werfen()
+              : jebeem::lies_gregorianisch(e).oder_werfen();
       d = jebeem::nach_jebeem(s, jebeem::tiedatum).datum;
     }
     jebeem::schreiben(jebeem::ausgabe_fd,

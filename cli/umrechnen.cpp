@@ -8,13 +8,16 @@
 
 namespace jebeem {
 
-TDate rueckwaerts(std::string_view eingabe) {
-  const JebeemDatum d = lies_jebeem(eingabe);
-  try {
-    return nach_gregorianisch(d, tiedatum);
-  } catch (const Fehler&) {
-    throw Fehler(ausserhalb_satz(zitiert(eingabe), "ergibt einen Tag"));
+Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
+  const Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
+  if (!d) return Abweisung{d.meldung()};
+  // Exact in a double (see nach_gregorianisch).
+  const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
+                                    tage_seit_tietag(*d));
+  if (!im_bereich(s)) {
+    return Abweisung{ausserhalb_satz(zitiert(eingabe), "ergibt einen Tag")};
   }
+  return s;
 }
 
 namespace {
@@ -39,17 +42,27 @@ Zeile lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
     if (quelle.wort.empty()) z.text = "Ein Argument ist leer.";
     z.gut = !quelle.wort.empty();
     return z;
+  } else if (richtung == Richtung::rueckwaerts) {
+    const Gelesen<TDate> s = rueckwaerts(e);
+    z.text = s ? iso_text(*s) : s.meldung();
+    z.gut = static_cast<bool>(s);
+    return z;
   } else {
-    try {
-      if (richtung == Richtung::rueckwaerts) {
-        z.text = iso_text(rueckwaerts(e));
-      } else {
-        z.tag = tageswort(e) ? lies_datum(e, heute()) : lies_gregorianisch(e);
+    Gelesen<TDate> s = Abweisung{};
+    if (!tageswort(e)) {
+      s = lies_gregorianisch(e);
+    } else {
+      try {
+        s = lies_datum(e, heute());
+      } catch (const Fehler& f) {  // today cannot be found
+        s = Abweisung{f.what()};
       }
-      return z;
-    } catch (const Fehler& f) {
-      z.text = f.what();
     }
+    if (s) {
+      z.tag = *s;
+      return z;
+    }
+    z.text = s.meldung();
   }
   z.gut = false;
   return z;

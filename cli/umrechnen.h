@@ -55,8 +55,8 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler);
 
-// The Gregorian day of a J'ebeem date read from `eingabe`; Fehler when
+// The Gregorian day of a J'ebeem date read from `eingabe`; refused when
 // it is no J'ebeem date or its day lies outside 01.01.0001..31.12.9999.
-TDate rueckwaerts(std::string_view eingabe);
+Gelesen<TDate> rueckwaerts(std::string_view eingabe);
 
 }  // namespace jebeem

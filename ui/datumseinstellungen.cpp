@@ -12,7 +12,7 @@ jebeem::Datumsform Datumseinstellungen::form() const {
 }
 
 jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
-  return jebeem::lies_in_form(text.toStdString(), e.form());
+  return jebeem::lies_in_form(text.toStdString(), e.form()).oder_werfen();
 }
 
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e) {

@@ -99,13 +99,10 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                                              QDate maximum) {
-  QDate tag;
-  try {
-    tag = als_qdate(
-        jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed())));
-  } catch (const jebeem::Fehler& f) {
-    return {{}, QString::fromUtf8(f.what())};
-  }
+  const jebeem::Gelesen<jebeem::TDate> s =
+      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()));
+  if (!s) return {{}, QString::fromStdString(s.meldung())};
+  const QDate tag = als_qdate(*s);
   if (tag < minimum || tag > maximum) {
     return {{},
             QStringLiteral("Der Kalender reicht vom %1 bis %2.")

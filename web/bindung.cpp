@@ -85,16 +85,14 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
 // the pickers: {fehler, tag, monat1, monat2, jahr}.
 emscripten::val lies(const std::string& text) {
   emscripten::val e = emscripten::val::object();
-  try {
-    const jebeem::JebeemDatum d =
-        jebeem::lies_jebeem(jebeem::ohne_leerraum(text));
-    e.set("fehler", std::string());
-    e.set("tag", std::to_string(d.tag));
-    e.set("monat1", d.monat1);
-    e.set("monat2", d.monat2);
-    e.set("jahr", d.jahr);
-  } catch (const jebeem::Fehler& f) {
-    e.set("fehler", std::string(f.what()));
+  const jebeem::Gelesen<jebeem::JebeemDatum> d =
+      jebeem::lies_jebeem(jebeem::ohne_leerraum(text));
+  e.set("fehler", d.meldung());
+  if (d) {
+    e.set("tag", std::to_string(d->tag));
+    e.set("monat1", d->monat1);
+    e.set("monat2", d->monat2);
+    e.set("jahr", d->jahr);
   }
   return e;
 }

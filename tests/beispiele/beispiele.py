@@ -48,7 +48,7 @@ def cpp_text(text):
 def main():
     ausgabe, header = sys.argv[1], sorted(sys.argv[2:])
     teile = ["// Made by tests/beispiele/beispiele.py from the headers' "
-             "examples.\n"]
+             "examples.\n", "#include <gtest/gtest.h>\n\n"]
     for pfad in header:
         teile.append(f'#include "{os.path.basename(pfad)}"\n')
     namen = []

@@ -32,7 +32,7 @@ TEST(LiesGregorianisch, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_gregorianisch(f.text), f.s);
+    EXPECT_EQ(lies_gregorianisch(f.text).oder_werfen(), f.s);
   }
 }
 
@@ -74,7 +74,8 @@ TEST(LiesGregorianisch, BadInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text).oder_werfen(); }),
+              f.meldung);
   }
 }
 
@@ -111,7 +112,7 @@ TEST(LiesJebeem, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
-    EXPECT_EQ(lies_jebeem(f.text), f.d);
+    EXPECT_EQ(lies_jebeem(f.text).oder_werfen(), f.d);
   }
 }
 
@@ -138,7 +139,7 @@ TEST(LiesJebeem, BadInput) {
   };
   for (const char* f : faelle) {
     SCOPED_TRACE(f);
-    EXPECT_THROW(lies_jebeem(f), Fehler);
+    EXPECT_THROW(lies_jebeem(f).oder_werfen(), Fehler);
   }
 }
 
@@ -159,9 +160,11 @@ TEST(LiesJebeem, Messages) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text).oder_werfen(); }),
+              f.meldung);
   }
-  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").jahr, INT32_MIN);
+  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").oder_werfen().jahr,
+            INT32_MIN);
 }
 
 // Quoted input in messages: short, and nothing unprintable passes raw.
@@ -213,13 +216,14 @@ TDate lies_tmj(std::string_view text) {
                     text.size() - punkt2 - 1 == 4;
   if (!form)
     throw Fehler(zitiert(text) + " ist kein Datum der Form TT.MM.JJJJ.");
-  return lies_gregorianisch(text);
+  return lies_gregorianisch(text).oder_werfen();
 }
 
 }  // namespace
 
 TEST(LiesTmj, TheGermanFormOnly) {
-  EXPECT_EQ(lies_tmj("29.2.2272"), lies_gregorianisch("2272-02-29"));
+  EXPECT_EQ(lies_tmj("29.2.2272"),
+            lies_gregorianisch("2272-02-29").oder_werfen());
   EXPECT_EQ(lies_tmj("17.12.2270"), tiedatum);
   EXPECT_EQ(meldung_von([] { lies_tmj("2270-12-17"); }),
             "'2270-12-17' ist kein Datum der Form TT.MM.JJJJ.");
@@ -302,10 +306,11 @@ TEST(LiesInForm, OrderAndSeparator) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
     if (f.s == nein) {
-      EXPECT_EQ(meldung_von([&] { lies_in_form(f.text, f.form); }),
-                zitiert(f.text) + " ist kein gültiges Datum.");
+      EXPECT_EQ(
+          meldung_von([&] { lies_in_form(f.text, f.form).oder_werfen(); }),
+          zitiert(f.text) + " ist kein gültiges Datum.");
     } else {
-      EXPECT_EQ(lies_in_form(f.text, f.form), f.s);
+      EXPECT_EQ(lies_in_form(f.text, f.form).oder_werfen(), f.s);
     }
   }
 }
@@ -322,13 +327,15 @@ TEST(LiesDatum, Keywords) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_datum(f.text, f.heute), f.s);
+    EXPECT_EQ(lies_datum(f.text, f.heute).oder_werfen(), f.s);
   }
-  EXPECT_EQ(meldung_von([] { lies_datum("morgen", letzter_tag); }),
-            "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
-  EXPECT_THROW(lies_datum("gestern", erster_tag), Fehler);
-  EXPECT_THROW(lies_datum("übermorgen", 135992), Fehler);
-  EXPECT_THROW(lies_datum("heute ", 135992), Fehler);  // callers trim first
+  EXPECT_EQ(
+      meldung_von([] { lies_datum("morgen", letzter_tag).oder_werfen(); }),
+      "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_THROW(lies_datum("gestern", erster_tag).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("übermorgen", 135992).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("heute ", 135992).oder_werfen(),
+               Fehler);  // callers trim first
 }
 
 TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
