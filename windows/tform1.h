@@ -88,7 +88,7 @@ class TForm1 {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   HFONT schrift_ = nullptr;
   SpinEdit jahr_;
-  std::wstring monatsnamen_[10];
+  std::wstring monatsnamen_[jebeem::anzahl_namen];
 };
 
 // The message loop of the program's window, with the keyboard of dialog
