@@ -100,10 +100,9 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                                              QDate maximum) {
-  std::string fehler;
-  const std::optional<jebeem::TDate> s =
-      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()), fehler);
-  if (!s) return {{}, QString::fromStdString(fehler)};
+  const jebeem::Gelesen<jebeem::TDate> s =
+      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()));
+  if (!s) return {{}, QString::fromStdString(s.meldung())};
   const QDate tag = als_qdate(*s);
   if (tag < minimum || tag > maximum) {
     return {{},

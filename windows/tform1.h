@@ -93,7 +93,7 @@ class TForm1 {
   HFONT schrift_ = nullptr;
   SpinEdit jahr_;
   Zugangsnamen zugangsnamen_;
-  std::wstring monatsnamen_[10];
+  std::wstring monatsnamen_[jebeem::anzahl_namen];
 };
 
 // The message loop of the program's window, with the keyboard of dialog
