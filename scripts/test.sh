@@ -28,8 +28,10 @@ echo "== Debian-Paket"
 cmake --build build/test --target package
 tests/paket_test.sh build/test/jebeem-datum_*.deb
 
-echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
-pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
+echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
+pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
+  firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
+  gir1.2-webkit2-4.1 python3-gi xvfb
 # npm packs and tests the library's npm package: the machine's own where
 # there is one, else Debian's.
 command -v npm >/dev/null || pakete_sicherstellen npm

@@ -21,11 +21,12 @@ function formularVerbinden(form, befehl) {
 function starten(modul) {
   const blatt = blattAnlegen(modul);
   const rueckwaerts = rueckwaertsAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt, rueckwaerts);
+  const vorwaerts = vorwaertsAnlegen(modul, blatt);
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);
   document.body.dataset.bereit = "ja";
+  performance.mark("bereit");  // the first conversion is possible from now
 }
 
 JebeemModul().then(starten, () => {
