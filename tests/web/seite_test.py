@@ -46,8 +46,11 @@ UMRECHNEN2 = "J'ebeem-Datum umrechnen"
 ZURUECK = "Gregorianischer Tag des J'ebeem-Datums"
 HEUTE = "Heute umrechnen"
 EINGABE = "J'ebeem-Datum als Text"
-REIHENFOLGE = [GREG, KALENDER, HEUTE, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR,
-               EINGABE, UMRECHNEN2, ZURUECK]
+# WebKitGTK has no date picker, and the page no "Kalender" button there.
+MIT_KALENDER = MOTOR != "webkit"
+REIHENFOLGE = [GREG] + [KALENDER] * MIT_KALENDER + [
+    HEUTE, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR, EINGABE, UMRECHNEN2,
+    ZURUECK]
 
 
 def orakel_jebeem(tag):
@@ -241,6 +244,9 @@ class SeiteTest(MitDeutschemBrowser):
 
     def test_calendar_button(self):
         """The browser's own calendar fills the field in TT.MM.JJJJ."""
+        if not MIT_KALENDER:
+            self.assertNotIn(KALENDER, self.s.namen)
+            return
         self.s.datum_tippen("")
         self.s[KALENDER].click()
         # The picker's choice, as the browser hands it to the page (its

@@ -29,7 +29,7 @@ function starten(modul) {
   performance.mark("bereit");  // the first conversion is possible from now
 }
 
-JebeemModul().then(starten, () => {
+jebeemLaden.then(starten, () => {
   melden(feld.meldung1, feld.jebeemText,
          "Die Umrechnung ließ sich in diesem Browser nicht laden.");
 });

@@ -13,13 +13,26 @@ function iso(jahr, monat, tag) {
   return String(jahr).padStart(4, "0") + "-" + zwei(monat) + "-" + zwei(tag);
 }
 
+// Whether the browser shows a date picker for showPicker(). WebKit's GTK
+// and WPE ports have none, and no way to tell but their name: their button
+// would do nothing.
+function hatKalender(wahl) {
+  const ua = navigator.userAgent;
+  return wahl.type === "date" && typeof wahl.showPicker === "function" &&
+    !(/AppleWebKit/.test(ua) && /X11|Linux/.test(ua) &&
+      !/Chrome|Chromium|Android/.test(ua));
+}
+
 // The browser's date picker behind the "Kalender" button, where the browser
-// has one: its choice is written into the field, which stays the one entry.
-function kalenderAnbieten() {
+// has one, open at the field's day: its choice is written into the field,
+// which stays the one entry.
+function kalenderAnbieten(modul) {
   const wahl = feld.kalenderwahl;
-  if (wahl.type !== "date" || typeof wahl.showPicker !== "function") return;
+  if (!hatKalender(wahl)) return;
   feld.kalender.hidden = false;
   feld.kalender.addEventListener("click", () => {
+    const e = modul.vorwaertsText(ascii(feld.gregorianisch.value).trim());
+    wahl.value = e.fehler ? "" : iso(e.gjahr, e.gmonat, e.gtag);
     try {
       wahl.showPicker();
     } catch {
@@ -71,7 +84,7 @@ function vorwaertsAnlegen(modul, blatt) {
       tmj(jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate());
     umrechnen();
   });
-  kalenderAnbieten();
+  kalenderAnbieten(modul);
 
   // A day from the address ("JJJJ-MM-TT" and its parts), shown in the
   // field as TT.MM.JJJJ.
