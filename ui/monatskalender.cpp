@@ -20,7 +20,6 @@
 #include "jebeem.h"
 #include "kontrast.h"
 #include "lesen.h"
-#include "zugaenglichkeit.h"
 
 namespace {
 
@@ -51,7 +50,10 @@ QString tmj(QDate tag) {
 }  // namespace
 
 MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
-  zugaenglichkeit_einrichten();
+  // The day grid first: screen readers know it by this (tagesraster()),
+  // and naming it below already asks for its reading.
+  tage =
+      findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
   // The parts of the calendar that Qt leaves without a text, named in
   // German for screen readers; the month and year buttons say their own.
   benennen(this, "qt_calendar_prevmonth", QStringLiteral("Vorheriger Monat"));
@@ -62,8 +64,6 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   // Qt's own date typing writes the year with two digits in German and
   // cannot read four; this calendar takes typed dates itself.
   setDateEditEnabled(false);
-  tage =
-      findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
   if (tage) {
     tage->installEventFilter(this);
     tage->viewport()->installEventFilter(this);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const Datumseinstellungen e{alles.left(umbruch), QLocale::c()};
   jebeem::TDate s = 0;
   try {
-    s = datum_lesen(alles.mid(umbruch + 1), e);
+    s = jebeem::lies_in_form(alles.mid(umbruch + 1).toStdString(), e.form());
   } catch (const jebeem::Fehler&) {
     return 0;
   }
