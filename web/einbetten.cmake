@@ -11,10 +11,13 @@ execute_process(COMMAND ${BASE64} -w 0 ${SYMBOL}
 
 file(READ ${STIL} stil)
 file(READ ${MODUL} modul)
+# The script files one after the other, without their lines that hold
+# nothing but a // comment (the page carries no reading notes to users).
 string(REPLACE "|" ";" skripte "${SKRIPTE}")
 set(skript "")
 foreach(datei IN LISTS skripte)
   file(READ ${datei} teil)
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" teil "\n${teil}")
   string(APPEND skript "${teil}")
 endforeach()
 foreach(teil stil modul skript symbol)

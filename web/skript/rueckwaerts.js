@@ -19,6 +19,12 @@ function pickerSetzen(d) {
   feld.jahr.value = String(d.jahr);
 }
 
+// A forward result stands alone: the reverse section's old answer goes.
+function rueckwaertsLeeren() {
+  feld.meldung2.textContent = "";
+  feld.gregorianischText.value = "";
+}
+
 function rueckwaertsAnlegen(modul) {
   listenFuellen(modul);
 
@@ -64,11 +70,5 @@ function rueckwaertsAnlegen(modul) {
     umrechnen(false);
   }
 
-  // A forward result stands alone: the reverse section's old answer goes.
-  function leeren() {
-    feld.meldung2.textContent = "";
-    feld.gregorianischText.value = "";
-  }
-
-  return { umrechnen, ausAdresse, leeren };
+  return { umrechnen, ausAdresse };
 }

@@ -19,21 +19,30 @@ function ascii(text) {
 }
 
 // The Gregorian result in the browser's language and digits, but always
-// in the Gregorian calendar and with the year in four digits.
-const sprache = navigator.language;
-const datumsformat = new Intl.DateTimeFormat(sprache, {
-  calendar: "gregory",
-  day: "2-digit",
-  month: "2-digit",
-  year: "numeric",
-  timeZone: "UTC",
-});
-const ziffern = new Intl.NumberFormat(sprache, { useGrouping: false });
-const wochentag = new Intl.DateTimeFormat(sprache, {
-  calendar: "gregory",
-  weekday: "long",
-  timeZone: "UTC",
-});
+// in the Gregorian calendar and with the year in four digits. The formats
+// are made on first use: making them costs some engines more than the
+// rest of the page's start.
+let formate = null;
+function format() {
+  if (formate) return formate;
+  const sprache = navigator.language;
+  formate = {
+    datum: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      day: "2-digit",
+      month: "2-digit",
+      year: "numeric",
+      timeZone: "UTC",
+    }),
+    ziffern: new Intl.NumberFormat(sprache, { useGrouping: false }),
+    wochentag: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      weekday: "long",
+      timeZone: "UTC",
+    }),
+  };
+  return formate;
+}
 // setUTCFullYear, since Date.UTC maps the years 0..99 to 1900..1999.
 function utc(jahr, monat, tag) {
   const d = new Date(0);
@@ -41,9 +50,10 @@ function utc(jahr, monat, tag) {
   return d;
 }
 function gregorianischerText(jahr, monat, tag) {
-  return datumsformat.formatToParts(utc(jahr, monat, tag)).map((teil) => {
+  const f = format();
+  return f.datum.formatToParts(utc(jahr, monat, tag)).map((teil) => {
     if (teil.type !== "year") return teil.value;
-    return ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
+    return f.ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
            teil.value;
   }).join("");
 }
