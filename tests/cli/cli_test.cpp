@@ -544,10 +544,10 @@ TEST(Cli, MessagesStayShortAndPrintable) {
        "jebeem: Zeile 1: 'ä\\xE2\\x80' ist kein Datum der Form JJJJ-MM-TT "
        "oder TT.MM.JJJJ.\n"},
       {"long line cut", std::string(50, 'x') + "\n",
-       "jebeem: Zeile 1: '" + std::string(40, 'x') +
+       "jebeem: Zeile 1: '" + std::string(44, 'x') +
            "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
       {"a megabyte line", std::string(1 << 20, 'y') + "\n2272-04-30\n",
-       "jebeem: Zeile 1: '" + std::string(40, 'y') +
+       "jebeem: Zeile 1: '" + std::string(44, 'y') +
            "…' ist zu lang für ein Datum.\n"},
   };
   for (const Fall& f : faelle) {
@@ -558,6 +558,136 @@ TEST(Cli, MessagesStayShortAndPrintable) {
   }
   EXPECT_EQ(starte({}, std::string(1 << 20, 'y') + "\n2272-04-30\n").aus,
             "\n6. Vriha'vriha 524 nach der stummen Zeit\n");
+}
+
+// UTF-16 with its byte-order mark, as PowerShell 5.1's > writes files.
+std::string utf16(std::u16string_view text, bool little_endian) {
+  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t c : text) {
+    const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c);
+    bytes += little_endian ? tief : hoch;
+    bytes += little_endian ? hoch : tief;
+  }
+  return bytes;
+}
+
+// Input as people have it, and characters that would hide in a message:
+// each row through the real program, with what it writes and its status.
+TEST(Cli, InputAsPeopleHaveIt) {
+  const std::string vriha = "6. Vriha'vriha 524 nach der stummen Zeit\n";
+  const std::string kein_datum =
+      "' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n";
+  std::string zeile_1024 = "2272-04-30";
+  zeile_1024.resize(1024, ' ');
+  struct Fall {
+    const char* regel;
+    std::vector<std::string> argumente;
+    std::string eingabe, aus, fehler;
+    int status = 0;
+  } faelle[] = {
+      {"tag character escaped",
+       {"2272-04-30\U000E0041"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xF3\\xA0\\x81\\x81" + kein_datum,
+       1},
+      {"variation selector escaped",
+       {"2272-04-30\uFE0F"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xEF\\xB8\\x8F" + kein_datum,
+       1},
+      {"half-width Hangul filler escaped",
+       {"2272-04-30\uFFA0"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xEF\\xBE\\xA0" + kein_datum,
+       1},
+      {"Braille blank escaped",
+       {"2272-04-30\u2800"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xE2\\xA0\\x80" + kein_datum,
+       1},
+      {"Mongolian variation selector escaped",
+       {"2272-04-30\u180B"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xE1\\xA0\\x8B" + kein_datum,
+       1},
+      {"the longest J'ebeem text shown whole",
+       {"-r", "15. Menkha'noctro 2405 nach der stummen Zet"},
+       "",
+       "\n",
+       "jebeem: '15. Menkha'noctro 2405 nach der stummen Zet' ist kein "
+       "J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der stummen "
+       "Zeit\".\n",
+       1},
+      {"no-break space after the day",
+       {"-r", "6.\u00A0Vriha'vriha 524"},
+       "",
+       "2272-04-30\n",
+       ""},
+      {"no-break space around a date",
+       {},
+       "\u00A02272-04-30\u202F\n",
+       vriha,
+       ""},
+      {"CR-only line ends",
+       {},
+       "2272-04-30\r2272-04-30\rquatsch\r",
+       vriha + vriha + "\n",
+       "jebeem: Zeile 3: 'quatsch" + kein_datum,
+       1},
+      {"CR LF and LF and CR mixed",
+       {},
+       "2272-04-30\r\n\r2272-04-30\n",
+       vriha + "\n" + vriha,
+       ""},
+      {"a 1,024-byte line with LF", {}, zeile_1024 + "\n", vriha, ""},
+      {"a 1,024-byte line with CR LF", {}, zeile_1024 + "\r\n", vriha, ""},
+      {"a 1,024-byte line with CR", {}, zeile_1024 + "\r", vriha, ""},
+      {"UTF-16LE with its mark",
+       {},
+       utf16(u"2272-04-30\r\n\u00A030.04.2272\r\n", true),
+       vriha + vriha,
+       ""},
+      {"UTF-16BE with its mark",
+       {"-r"},
+       utf16(u"6. Vriha'vriha 524\n1. Nargo'nargo 0\n", false),
+       "2272-04-30\n0118-12-19\n",
+       ""},
+      {"UTF-16 beyond the BMP and a lone surrogate",
+       {},
+       utf16(u"2272-04-30\n\U0001F600\n\xD800x\n", true),
+       vriha + "\n\n",
+       "jebeem: Zeile 2: '\U0001F600" + kein_datum +
+           "jebeem: Zeile 3: '\uFFFDx" + kein_datum,
+       1},
+      {"-rm as -r -m",
+       {"-rm", "6. Vriha'vriha 524"},
+       "",
+       starte({"-r", "-m", "6. Vriha'vriha 524"}).aus,
+       ""},
+      {"-mr as -m -r",
+       {"-mr", "6. Vriha'vriha 524"},
+       "",
+       starte({"-r", "-m", "6. Vriha'vriha 524"}).aus,
+       ""},
+      {"a cluster with an unknown letter",
+       {"-rx"},
+       "",
+       "",
+       "jebeem: Die Option '-rx' gibt es nicht.\nMehr mit: jebeem --help\n",
+       2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte(f.argumente, f.eingabe);
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(l.fehler, f.fehler);
+    EXPECT_EQ(l.status, f.status);
+  }
 }
 
 TEST(Cli, InputForms) {
