@@ -156,7 +156,8 @@ Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
   if (befund != Tagesbefund::gueltig) {
     return Abweisung{tagesbefund_satz(befund, zitiert(text))};
   }
-  return serial(t.jahr, t.monat, t.tag);
+  return tagesserial(std::chrono::year{static_cast<int>(t.jahr)} /
+                     static_cast<int>(t.monat) / static_cast<int>(t.tag));
 }
 
 }  // namespace
@@ -180,6 +181,10 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 }
 
 std::string_view ohne_leerraum(std::string_view text) noexcept {
+  const auto sichtbar = [](char c) { return c > ' ' && c < 0x7f; };
+  if (text.empty() || (sichtbar(text.front()) && sichtbar(text.back()))) {
+    return text;  // the common case, at once
+  }
   while (const std::size_t n = leerraum_vorn(text)) text.remove_prefix(n);
   while (const std::size_t n = leerraum_hinten(text)) text.remove_suffix(n);
   return text;
@@ -224,6 +229,7 @@ Gelesen<TDate> lies_gregorianisch(std::string_view text) {
 std::optional<int> tageswort(std::string_view text) noexcept {
   static constexpr std::pair<std::string_view, int> woerter[] = {
       {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
+  if (text.size() < 5 || text.size() > 7) return std::nullopt;  // a date
   for (const auto& [wort, tage] : woerter) {
     if (gleich_ohne_gross_klein(text, wort)) return tage;
   }

@@ -154,6 +154,7 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
                              const jebeem::Heute& heute,
                              jebeem::Quelle quelle) {
   std::string aus, fehler;
+  aus.reserve(eingaben.size() * 48);  // a date text and its line end
   const bool gut =
       jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler);
   const auto meldungen = [&] {

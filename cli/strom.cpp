@@ -13,7 +13,7 @@ namespace {
 // What one read takes at most. The lines of a block share one walk, so a
 // file goes through in few walks; memory stays bounded whatever the
 // input's length.
-constexpr std::size_t block = 1 << 17;
+constexpr std::size_t block = 1 << 18;
 
 constexpr std::string_view bom_utf8 = "\xEF\xBB\xBF";
 constexpr std::string_view bom_utf16le = "\xFF\xFE";
@@ -85,12 +85,15 @@ void Zeilenleser::zerlegen(std::string_view text,
                                         text.data())
              : bis;
   };
-  // LF ends most lines; a CR before it, or alone, ends one too. The next
-  // LF is searched once for all the CR-ended lines before it.
-  std::size_t von = 0, lf = stelle_von('\n', 0, text.size());
+  // LF ends most lines; a CR before it, or alone, ends one too. Each is
+  // searched for once per stretch: the next LF for all the CR-ended lines
+  // before it, the next CR for all the LF-ended lines before it.
+  std::size_t von = 0, lf = stelle_von('\n', 0, text.size()),
+              cr = stelle_von('\r', 0, text.size());
   while (von < text.size()) {
     if (lf < von) lf = stelle_von('\n', von, text.size());
-    std::size_t ende = stelle_von('\r', von, lf), weiter = ende + 1;
+    if (cr < von) cr = stelle_von('\r', von, text.size());
+    std::size_t ende = std::min(cr, lf), weiter = ende + 1;
     if (ende < lf) {  // a CR
       if (ende + 1 == lf) ++weiter;
       if (ende + 1 == text.size()) nach_cr = true;
