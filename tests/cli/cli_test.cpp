@@ -449,7 +449,7 @@ namespace {
 // coproc would use it.
 class AmRohr {
  public:
-  AmRohr() {
+  explicit AmRohr(const Umgebung& umgebung = heute_2272_04_30) {
     int ein[2], aus[2];
     if (pipe(ein) != 0 || pipe(aus) != 0) std::abort();
     kind = fork();
@@ -457,7 +457,7 @@ class AmRohr {
       dup2(ein[0], STDIN_FILENO);
       dup2(aus[1], STDOUT_FILENO);
       for (const int fd : {ein[0], ein[1], aus[0], aus[1]}) close(fd);
-      jebeem_werden({}, heute_2272_04_30);
+      jebeem_werden({}, umgebung);
     }
     close(ein[0]);
     close(aus[1]);
@@ -515,6 +515,39 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
   EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
   rohr.schreiben("17.12.2270");  // no line end: answered at the end
   EXPECT_EQ(rohr.beenden(), 0);
+}
+
+// "heute" in a stream is the day on which its line is read: a run that
+// goes on past midnight moves on with the clock (libfaketime's clock,
+// re-read from its file at each look).
+TEST(Cli, TodayInAStreamMovesOnAtMidnight) {
+  const std::string faketime =
+      "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+  ASSERT_EQ(access(faketime.c_str(), R_OK), 0)
+      << "libfaketime fehlt (Debian-Paket faketime)";
+  char muster[] = "/tmp/jebeem_uhr_XXXXXX";
+  const int fd = mkstemp(muster);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string uhr = muster;
+  const auto stellen = [&](const char* zeit) {
+    std::ofstream(uhr, std::ios::trunc) << zeit << "\n";
+  };
+  stellen("@2272-04-30 23:59:58");
+  {
+    AmRohr rohr({{"LD_PRELOAD", faketime},
+                 {"FAKETIME_TIMESTAMP_FILE", uhr},
+                 {"FAKETIME_NO_CACHE", "1"},
+                 {"TZ", "UTC"}});
+    rohr.schreiben("heute\n");
+    EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+    stellen("@2272-05-01 00:00:01");
+    rohr.schreiben("heute\ngestern\n");
+    EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
+    EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+    EXPECT_EQ(rohr.beenden(), 0);
+  }
+  std::remove(uhr.c_str());
 }
 
 TEST(Cli, MessagesNameTheLine) {
