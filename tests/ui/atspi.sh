@@ -10,7 +10,7 @@
 # otherwise it names what is missing).
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
-. "$hier/../../scripts/pakete.sh"
+. "$hier/../../scripts/skripthilfen.sh"
 pakete_sicherstellen orca speech-dispatcher xvfb xauth xdotool dbus-daemon \
   at-spi2-core python3-pyatspi locales
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
