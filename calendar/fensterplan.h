@@ -11,6 +11,7 @@
 // Places are pixels at 96 dots per inch, left and top in the client area.
 // Texts are UTF-8, lines separated by "\n".
 //
+//   using namespace fensterplan;
 //   steuerelement("Button2").platz.links == 196
 //   steuerelement("Label2").text == "entspricht dem"
 #pragma once

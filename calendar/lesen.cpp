@@ -6,22 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "utf8.h"
+
 namespace jebeem {
 
 namespace {
 
-// Sets `fehler` to the quoted input and `grund`; gives nothing.
-std::nullopt_t abweisen(std::string& fehler, std::string_view eingabe,
-                        std::string_view grund) {
-  fehler = zitiert(eingabe) + " " + std::string(grund);
-  return std::nullopt;
-}
-
-// The value, or Fehler with the message.
-template <typename T>
-T oder_werfen(const std::optional<T>& wert, const std::string& fehler) {
-  if (!wert) throw Fehler(fehler);
-  return *wert;
+// The refusal of `eingabe`: the quoted input and `grund`.
+Abweisung abweisen(std::string_view eingabe, std::string_view grund) {
+  return {zitiert(eingabe) + " " + std::string(grund)};
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -55,14 +48,37 @@ std::optional<std::array<std::string_view, 3>> drei_teile(
   return t;
 }
 
+// The bytes of the blank at the start of `text` (see ist_leerraum); 0
+// when it starts with none.
+std::size_t leerraum_vorn(std::string_view text) noexcept {
+  if (text.empty()) return 0;
+  const auto b = static_cast<unsigned char>(text[0]);
+  if (b < 0x80) return ist_leerraum(b) ? 1 : 0;
+  const std::optional<Zeichen> z = utf8_zeichen(text);
+  return z && ist_leerraum(z->code) ? z->laenge : 0;
+}
+
+// The bytes of the blank at the end of `text`; 0 when it ends with none.
+std::size_t leerraum_hinten(std::string_view text) noexcept {
+  if (text.empty()) return 0;
+  const auto b = static_cast<unsigned char>(text.back());
+  if (b < 0x80) return ist_leerraum(b) ? 1 : 0;
+  const std::size_t anfang = zeichenanfang(text, text.size() - 1);
+  const std::size_t n = leerraum_vorn(text.substr(anfang));
+  return anfang + n == text.size() ? n : 0;
+}
+
+// The words of `text` between blanks.
 std::vector<std::string_view> woerter(std::string_view text) {
   std::vector<std::string_view> ergebnis;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t anfang = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > anfang) ergebnis.push_back(text.substr(anfang, i - anfang));
+  while (!text.empty()) {
+    while (const std::size_t n = leerraum_vorn(text)) text.remove_prefix(n);
+    std::size_t ende = 0;
+    while (ende < text.size() && leerraum_vorn(text.substr(ende)) == 0) {
+      ++ende;
+    }
+    if (ende > 0) ergebnis.push_back(text.substr(0, ende));
+    text.remove_prefix(ende);
   }
   return ergebnis;
 }
@@ -109,56 +125,39 @@ std::optional<Tag> tmj_teile(std::string_view text) {
   return teile_lesen(text, ".", 2);
 }
 
-// The length of the UTF-8 character at the start of `text` when it is a
-// well-formed one that prints (no C0 or C1 control, no DEL); 0 otherwise.
-std::size_t druckbares_zeichen(std::string_view text) noexcept {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<unsigned char>(text[i]);
+// Whether `c` draws nothing or can be taken for another character, so
+// that a quote shows it escaped: controls, Unicode's default-ignorable
+// code points (soft hyphen, joiners, direction marks and overrides,
+// variation selectors, fillers, tags), every space other than U+0020,
+// U+2800 (the blank Braille pattern), and the interlinear annotation
+// marks.
+constexpr bool zeigt_nichts(char32_t c) noexcept {
+  const auto in = [c](char32_t von, char32_t bis) {
+    return c >= von && c <= bis;
   };
-  const unsigned char b = byte(0);
-  if (b >= 0x20 && b < 0x7f) return 1;
-  std::size_t laenge = 0;
-  char32_t c = 0;
-  if (b >= 0xc2 && b <= 0xdf) {
-    laenge = 2;
-    c = b & 0x1fu;
-  } else if (b >= 0xe0 && b <= 0xef) {
-    laenge = 3;
-    c = b & 0x0fu;
-  } else if (b >= 0xf0 && b <= 0xf4) {
-    laenge = 4;
-    c = b & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < laenge) return 0;
-  for (std::size_t i = 1; i < laenge; ++i) {
-    if ((byte(i) & 0xc0u) != 0x80u) return 0;
-    c = (c << 6) | (byte(i) & 0x3fu);
-  }
-  // Overlong forms, surrogates, beyond U+10FFFF, and the C1 controls.
-  if ((laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000) ||
-      (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff || c < 0xa0) {
-    return 0;
-  }
-  // Characters that print as nothing or as a blank, or that turn the
-  // direction of the text: in a quote they would hide what is wrong.
-  const bool unsichtbar =
-      c == 0xa0 || c == 0xad || c == 0x34f || c == 0x61c || c == 0x115f ||
-      c == 0x1160 || c == 0x180e || (c >= 0x2000 && c <= 0x200f) ||
-      (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f) ||
-      c == 0x3000 || c == 0x3164 || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb);
-  return unsichtbar ? 0 : laenge;
+  return c < 0x20 || in(0x7f, 0x9f) || (c != 0x20 && ist_leerraum(c)) ||
+         c == 0xad || c == 0x34f || c == 0x61c || in(0x115f, 0x1160) ||
+         in(0x17b4, 0x17b5) || in(0x180b, 0x180f) || in(0x200b, 0x200f) ||
+         in(0x202a, 0x202e) || in(0x2060, 0x206f) || c == 0x2800 ||
+         c == 0x3164 || in(0xfe00, 0xfe0f) || c == 0xfeff || c == 0xffa0 ||
+         in(0xfff0, 0xfffb) || in(0x1bca0, 0x1bca3) || in(0x1d173, 0x1d17a) ||
+         in(0xe0000, 0xe0fff);
 }
 
-std::optional<TDate> serial_von(const Tag& t, std::string_view text,
-                                std::string& fehler) {
+// The length of the UTF-8 character at the start of `text` when it is a
+// well-formed one that shows (see zeigt_nichts); 0 otherwise.
+std::size_t druckbares_zeichen(std::string_view text) noexcept {
+  const std::optional<Zeichen> z = utf8_zeichen(text);
+  return z && !zeigt_nichts(z->code) ? z->laenge : 0;
+}
+
+Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
   const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
   if (befund != Tagesbefund::gueltig) {
-    fehler = tagesbefund_satz(befund, zitiert(text));
-    return std::nullopt;
+    return Abweisung{tagesbefund_satz(befund, zitiert(text))};
   }
-  return serial(t.jahr, t.monat, t.tag);
+  return tagesserial(std::chrono::year{static_cast<int>(t.jahr)} /
+                     static_cast<int>(t.monat) / static_cast<int>(t.tag));
 }
 
 }  // namespace
@@ -182,10 +181,13 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 }
 
 std::string_view ohne_leerraum(std::string_view text) noexcept {
-  constexpr std::string_view leer = " \t\r\n\v\f";
-  const std::size_t anfang = text.find_first_not_of(leer);
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
+  const auto sichtbar = [](char c) { return c > ' ' && c < 0x7f; };
+  if (text.empty() || (sichtbar(text.front()) && sichtbar(text.back()))) {
+    return text;  // the common case, at once
+  }
+  while (const std::size_t n = leerraum_vorn(text)) text.remove_prefix(n);
+  while (const std::size_t n = leerraum_hinten(text)) text.remove_suffix(n);
+  return text;
 }
 
 std::string zitiert(std::string_view text, std::size_t laenge) {
@@ -214,51 +216,38 @@ std::string zitiert(std::string_view text, std::size_t laenge) {
   return ergebnis;
 }
 
-std::optional<TDate> lies_gregorianisch(std::string_view text,
-                                        std::string& fehler) {
+Gelesen<TDate> lies_gregorianisch(std::string_view text) {
   std::optional<Tag> t = iso_teile(text);
   if (!t) t = tmj_teile(text);
   if (!t) {
-    return abweisen(fehler, text,
+    return abweisen(text,
                     "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
   }
-  return serial_von(*t, text, fehler);
-}
-
-TDate lies_gregorianisch(std::string_view text) {
-  std::string fehler;
-  return oder_werfen(lies_gregorianisch(text, fehler), fehler);
-}
-
-TDate lies_tmj(std::string_view text) {
-  std::string fehler;
-  const std::optional<Tag> t = tmj_teile(text);
-  const std::optional<TDate> s =
-      t ? serial_von(*t, text, fehler)
-        : abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
-  return oder_werfen(s, fehler);
+  return serial_von(*t, text);
 }
 
 std::optional<int> tageswort(std::string_view text) noexcept {
   static constexpr std::pair<std::string_view, int> woerter[] = {
       {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
+  if (text.size() < 5 || text.size() > 7) return std::nullopt;  // a date
   for (const auto& [wort, tage] : woerter) {
     if (gleich_ohne_gross_klein(text, wort)) return tage;
   }
   return std::nullopt;
 }
 
-TDate lies_datum(std::string_view text, TDate heute) {
+Gelesen<TDate> lies_datum(std::string_view text, TDate heute) {
   if (const std::optional<int> tage = tageswort(text)) {
+    // Today is a whole day in range, so only the range can fail.
     const TDate s = heute + *tage;
-    pruefe_serial(s, zitiert(text));
+    if (!im_bereich(s))
+      return Abweisung{ausserhalb_satz(zitiert(text), "liegt")};
     return s;
   }
   return lies_gregorianisch(text);
 }
 
-std::optional<JebeemDatum> lies_jebeem(std::string_view text,
-                                       std::string& fehler) {
+Gelesen<JebeemDatum> lies_jebeem(std::string_view text) {
   static constexpr std::string_view form =
       "ist kein J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der "
       "stummen Zeit\".";
@@ -266,22 +255,22 @@ std::optional<JebeemDatum> lies_jebeem(std::string_view text,
                                                   "Zeit"};
   const std::vector<std::string_view> w = woerter(text);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
-    return abweisen(fehler, text, form);
+    return abweisen(text, form);
   }
   for (std::size_t i = 3; i < w.size(); ++i) {
     if (!gleich_ohne_gross_klein(w[i], nachsatz[i - 3]))
-      return abweisen(fehler, text, form);
+      return abweisen(text, form);
   }
 
   JebeemDatum d;
   // Day: "6."
   const std::string_view tag = w[0];
-  if (tag.size() < 2 || tag.back() != '.') return abweisen(fehler, text, form);
+  if (tag.size() < 2 || tag.back() != '.') return abweisen(text, form);
   const std::optional<std::int64_t> tagzahl =
       ziffern(tag.substr(0, tag.size() - 1));
-  if (!tagzahl) return abweisen(fehler, text, form);
+  if (!tagzahl) return abweisen(text, form);
   if (*tagzahl < 1 || *tagzahl > tage_je_monat) {
-    return abweisen(fehler, text, "nennt einen Tag außerhalb von 1 bis 15.");
+    return abweisen(text, "nennt einen Tag außerhalb von 1 bis 15.");
   }
   d.tag = static_cast<std::int32_t>(*tagzahl);
 
@@ -297,48 +286,40 @@ std::optional<JebeemDatum> lies_jebeem(std::string_view text,
       breite = zeichen.size();
     }
   }
-  if (apostroph == std::string_view::npos) return abweisen(fehler, text, form);
+  if (apostroph == std::string_view::npos) return abweisen(text, form);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
   const std::optional<int> m2 =
       namensposition(monat.substr(apostroph + breite));
-  if (!m1 || !m2) return abweisen(fehler, text, "nennt keinen J'ebeem-Monat.");
+  if (!m1 || !m2) return abweisen(text, "nennt keinen J'ebeem-Monat.");
   d.monat1 = *m1;
   d.monat2 = *m2;
 
   // Year: "524", "-17", "+3"
   const std::optional<std::int64_t> jahr = ganzzahl(w[2]);
-  if (!jahr) return abweisen(fehler, text, form);
+  if (!jahr) return abweisen(text, form);
   if (*jahr < std::numeric_limits<std::int32_t>::min() ||
       *jahr > std::numeric_limits<std::int32_t>::max()) {
-    return abweisen(fehler, text,
-                    "ergibt einen Tag außerhalb von " + bereichstext() + ".");
+    return Abweisung{ausserhalb_satz(zitiert(text), "ergibt einen Tag")};
   }
   d.jahr = static_cast<std::int32_t>(*jahr);
   return d;
 }
 
-JebeemDatum lies_jebeem(std::string_view text) {
-  std::string fehler;
-  return oder_werfen(lies_jebeem(text, fehler), fehler);
-}
-
-TDate lies_in_form(std::string_view text, const Datumsform& form) {
-  const auto abweisen_ungueltig = [&] {
-    throw Fehler(zitiert(text) + " ist kein gültiges Datum.");
-  };
-  if (form.trenner.empty()) abweisen_ungueltig();
+Gelesen<TDate> lies_in_form(std::string_view text, const Datumsform& form) {
+  // This reader knows one failure only, whatever the day's fault.
+  const Abweisung ungueltig{zitiert(text) + " ist kein gültiges Datum."};
+  if (form.trenner.empty()) return ungueltig;
   const auto t = drei_teile(text, form.trenner);
-  if (!t) abweisen_ungueltig();
+  if (!t) return ungueltig;
   std::int64_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string_view zahl = ohne_leerraum((*t)[i]);
     const std::optional<std::int64_t> wert = ziffern(zahl);
-    if (zahl.size() > 4 || !wert) abweisen_ungueltig();
+    if (zahl.size() > 4 || !wert) return ungueltig;
     werte[static_cast<std::size_t>(form.reihenfolge[i])] = *wert;
   }
-  // This reader knows one failure only, whatever the day's fault.
   if (tagesbefund(werte[2], werte[1], werte[0]) != Tagesbefund::gueltig) {
-    abweisen_ungueltig();
+    return ungueltig;
   }
   return serial(werte[2], werte[1], werte[0]);
 }

@@ -7,7 +7,7 @@
 #   scripts/web_bench.sh [DURCHGAENGE]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev "${WEBPAKETE[@]}" \
   chromium chromium-driver firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 \
   python3-gi python3-selenium xvfb

@@ -70,17 +70,17 @@ VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
 // around), read as `jebeem` and the window read it, in the J'ebeem
 // calendar; a text that is no day gets the reader's sentence.
 VorwaertsErgebnis vorwaerts_text(const std::string& text) {
-  try {
-    const std::chrono::year_month_day ymd = jebeem::gregorianisch(
-        jebeem::lies_gregorianisch(jebeem::ohne_leerraum(text)));
-    return vorwaerts(static_cast<int>(ymd.year()),
-                     static_cast<int>(static_cast<unsigned>(ymd.month())),
-                     static_cast<int>(static_cast<unsigned>(ymd.day())));
-  } catch (const jebeem::Fehler& f) {
+  const jebeem::Gelesen<jebeem::TDate> s =
+      jebeem::lies_gregorianisch(jebeem::ohne_leerraum(text));
+  if (!s) {
     VorwaertsErgebnis e;
-    e.fehler = f.what();
+    e.fehler = s.meldung();
     return e;
   }
+  const std::chrono::year_month_day ymd = jebeem::gregorianisch(*s);
+  return vorwaerts(static_cast<int>(ymd.year()),
+                   static_cast<int>(static_cast<unsigned>(ymd.month())),
+                   static_cast<int>(static_cast<unsigned>(ymd.day())));
 }
 
 // The pickers' J'ebeem date (the day list's text, the two name positions,
@@ -107,10 +107,9 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
 // the pickers: {fehler, tag, monat1, monat2, jahr}.
 emscripten::val lies(const std::string& text) {
   emscripten::val e = emscripten::val::object();
-  std::string fehler;
-  const std::optional<jebeem::JebeemDatum> d =
-      jebeem::lies_jebeem(jebeem::ohne_leerraum(text), fehler);
-  e.set("fehler", fehler);
+  const jebeem::Gelesen<jebeem::JebeemDatum> d =
+      jebeem::lies_jebeem(jebeem::ohne_leerraum(text));
+  e.set("fehler", d.meldung());
   if (d) {
     e.set("tag", std::to_string(d->tag));
     e.set("monat1", d->monat1);
@@ -127,14 +126,11 @@ emscripten::val lies(const std::string& text) {
 emscripten::val monatsblatt(int tag, int monat1, int monat2, int jahr,
                             int versatz) {
   emscripten::val blatt = emscripten::val::object();
-  if (monat1 < 0 || monat1 >= jebeem::anzahl_namen || monat2 < 0 ||
-      monat2 >= jebeem::anzahl_namen) {
-    return emscripten::val::null();
-  }
   jebeem::JebeemDatum d{tag, monat1, monat2, jahr};
+  if (!d.namen_gueltig()) return emscripten::val::null();
   if (versatz != 0) d = jebeem::anderer_monat(d, versatz);
   blatt.set("titel", jebeem::monatstitel(d));
-  blatt.set("ausserhalb", "außerhalb von " + jebeem::bereichstext());
+  blatt.set("ausserhalb", jebeem::ausserhalb_text());
   blatt.set("monat1", d.monat1);
   blatt.set("monat2", d.monat2);
   blatt.set("jahr", d.jahr);

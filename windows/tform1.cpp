@@ -187,7 +187,7 @@ LRESULT TForm1::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
       bei_aktivierung(LOWORD(w));
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      bei_zerstoeren();
       return 0;
     default:
       break;
@@ -197,6 +197,7 @@ LRESULT TForm1::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
 
 void TForm1::bei_erzeugen() {
   steuerelemente_erzeugen();
+  namen_setzen();
   anordnen(GetDpiForWindow(fenster_));
   FormCreate();
 }
@@ -261,6 +262,11 @@ void TForm1::bei_aktivierung(int zustand) {
   }
 }
 
+void TForm1::bei_zerstoeren() {
+  zugangsnamen_.aufheben();
+  PostQuitMessage(0);
+}
+
 template <void (TForm1::*befehl)()>
 void TForm1::ausfuehren() {
   try {
@@ -320,6 +326,15 @@ void TForm1::kalender_erzeugen(HWND kalender) {
                reinterpret_cast<LPARAM>(bereich));
   const SYSTEMTIME start = systemtag(fensterplan::starttag);
   SendMessageW(kalender, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&start));
+}
+
+void TForm1::namen_setzen() {
+  for (int id = kal_kalender; id < spe_jahr_knoepfe; ++id) {
+    const std::string_view name = plan(id).zugangsname;
+    if (!name.empty()) zugangsnamen_.benennen(element(id), breit(name));
+  }
+  // The year field's buttons belong to it.
+  zugangsnamen_.benennen(jahr_.knoepfe(), breit(plan(spe_jahr).zugangsname));
 }
 
 void TForm1::anordnen(UINT dpi) {

@@ -18,6 +18,7 @@
 #include "fensterplan.h"
 #include "menue.h"
 #include "spinedit.h"
+#include "zugangsnamen.h"
 
 class TForm1 {
  public:
@@ -59,6 +60,7 @@ class TForm1 {
   void bei_naechstem_element(WPARAM w, bool ist_element);
   void bei_dpi_wechsel(UINT dpi, const RECT& vorschlag);
   void bei_aktivierung(int zustand);
+  void bei_zerstoeren();
 
   void FormCreate();
   void MonatsnamenFuellen();
@@ -73,6 +75,8 @@ class TForm1 {
 
   void steuerelemente_erzeugen();
   void kalender_erzeugen(HWND kalender);
+  // Each control's name for screen readers, as the Linux window has it.
+  void namen_setzen();
   // Font, positions and sizes for `dpi`.
   void anordnen(UINT dpi);
   void schrift_setzen();
@@ -88,7 +92,8 @@ class TForm1 {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   HFONT schrift_ = nullptr;
   SpinEdit jahr_;
-  std::wstring monatsnamen_[10];
+  Zugangsnamen zugangsnamen_;
+  std::wstring monatsnamen_[jebeem::anzahl_namen];
 };
 
 // The message loop of the program's window, with the keyboard of dialog

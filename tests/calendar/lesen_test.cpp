@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "testhilfe.h"
+#include "utf8.h"
 
 using namespace jebeem;
 
@@ -31,7 +34,7 @@ TEST(LiesGregorianisch, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_gregorianisch(f.text), f.s);
+    EXPECT_EQ(lies_gregorianisch(f.text).oder_werfen(), f.s);
   }
 }
 
@@ -73,7 +76,8 @@ TEST(LiesGregorianisch, BadInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text).oder_werfen(); }),
+              f.meldung);
   }
 }
 
@@ -110,7 +114,7 @@ TEST(LiesJebeem, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
-    EXPECT_EQ(lies_jebeem(f.text), f.d);
+    EXPECT_EQ(lies_jebeem(f.text).oder_werfen(), f.d);
   }
 }
 
@@ -137,7 +141,7 @@ TEST(LiesJebeem, BadInput) {
   };
   for (const char* f : faelle) {
     SCOPED_TRACE(f);
-    EXPECT_THROW(lies_jebeem(f), Fehler);
+    EXPECT_THROW(lies_jebeem(f).oder_werfen(), Fehler);
   }
 }
 
@@ -158,9 +162,11 @@ TEST(LiesJebeem, Messages) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text).oder_werfen(); }),
+              f.meldung);
   }
-  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").jahr, INT32_MIN);
+  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").oder_werfen().jahr,
+            INT32_MIN);
 }
 
 // Quoted input in messages: short, and nothing unprintable passes raw.
@@ -186,14 +192,17 @@ TEST(Zitiert, Table) {
        "a\xe2\x80\xae"
        "b",
        "'a\\xE2\\x80\\xAEb'"},
-      {"cut after 40 characters", std::string(41, 'x'),
-       "'" + std::string(40, 'x') + "…'"},
-      {"40 characters whole", std::string(40, 'x'),
-       "'" + std::string(40, 'x') + "'"},
+      {"cut after 44 characters", std::string(45, 'x'),
+       "'" + std::string(44, 'x') + "…'"},
+      {"44 characters whole", std::string(44, 'x'),
+       "'" + std::string(44, 'x') + "'"},
       {"counted in characters, not bytes",
-       std::string(20, 'x') + "ääääääääää"
-                              "äääääääääää",
-       "'" + std::string(20, 'x') + "ääääääääääääääääääää…'"},
+       std::string(20, 'x') + "ääääääääääää"
+                              "äääääääääääää",
+       "'" + std::string(20, 'x') + "ääääääääääääääääääääääää…'"},
+      {"the longest J'ebeem text whole",
+       "15. Kahleh\u2019kahleh 2405 nach der stummen Zeit",
+       "'15. Kahleh\u2019kahleh 2405 nach der stummen Zeit'"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -201,8 +210,25 @@ TEST(Zitiert, Table) {
   }
 }
 
+namespace {
+
+// A reader of the German form "T.M.JJJJ" alone, from the library's parts:
+// other shapes refused with their own sentence, the day by
+// lies_gregorianisch.
+TDate lies_tmj(std::string_view text) {
+  const std::size_t punkt1 = text.find('.'), punkt2 = text.rfind('.');
+  const bool form = punkt1 != std::string_view::npos && punkt2 > punkt1 &&
+                    text.size() - punkt2 - 1 == 4;
+  if (!form)
+    throw Fehler(zitiert(text) + " ist kein Datum der Form TT.MM.JJJJ.");
+  return lies_gregorianisch(text).oder_werfen();
+}
+
+}  // namespace
+
 TEST(LiesTmj, TheGermanFormOnly) {
-  EXPECT_EQ(lies_tmj("29.2.2272"), lies_gregorianisch("2272-02-29"));
+  EXPECT_EQ(lies_tmj("29.2.2272"),
+            lies_gregorianisch("2272-02-29").oder_werfen());
   EXPECT_EQ(lies_tmj("17.12.2270"), tiedatum);
   EXPECT_EQ(meldung_von([] { lies_tmj("2270-12-17"); }),
             "'2270-12-17' ist kein Datum der Form TT.MM.JJJJ.");
@@ -285,10 +311,11 @@ TEST(LiesInForm, OrderAndSeparator) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
     if (f.s == nein) {
-      EXPECT_EQ(meldung_von([&] { lies_in_form(f.text, f.form); }),
-                zitiert(f.text) + " ist kein gültiges Datum.");
+      EXPECT_EQ(
+          meldung_von([&] { lies_in_form(f.text, f.form).oder_werfen(); }),
+          zitiert(f.text) + " ist kein gültiges Datum.");
     } else {
-      EXPECT_EQ(lies_in_form(f.text, f.form), f.s);
+      EXPECT_EQ(lies_in_form(f.text, f.form).oder_werfen(), f.s);
     }
   }
 }
@@ -305,13 +332,15 @@ TEST(LiesDatum, Keywords) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_datum(f.text, f.heute), f.s);
+    EXPECT_EQ(lies_datum(f.text, f.heute).oder_werfen(), f.s);
   }
-  EXPECT_EQ(meldung_von([] { lies_datum("morgen", letzter_tag); }),
-            "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
-  EXPECT_THROW(lies_datum("gestern", erster_tag), Fehler);
-  EXPECT_THROW(lies_datum("übermorgen", 135992), Fehler);
-  EXPECT_THROW(lies_datum("heute ", 135992), Fehler);  // callers trim first
+  EXPECT_EQ(
+      meldung_von([] { lies_datum("morgen", letzter_tag).oder_werfen(); }),
+      "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_THROW(lies_datum("gestern", erster_tag).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("übermorgen", 135992).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("heute ", 135992).oder_werfen(),
+               Fehler);  // callers trim first
 }
 
 TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
@@ -319,4 +348,109 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");
   EXPECT_EQ(ohne_leerraum(" \t "), "");
   EXPECT_EQ(ohne_leerraum(""), "");
+}
+
+// Every character that draws nothing or passes for another is escaped,
+// byte by byte; what shows stays as it is.
+TEST(Zitiert, InvisibleCharacters) {
+  struct Fall {
+    const char* regel;
+    const char* zeichen;  // UTF-8
+    bool escaped;
+  } faelle[] = {
+      {"tag letter A (U+E0041)", "\U000E0041", true},
+      {"cancel tag (U+E007F)", "\U000E007F", true},
+      {"variation selector 16 (U+FE0F)", "\uFE0F", true},
+      {"variation selector 1 (U+FE00)", "\uFE00", true},
+      {"supplementary variation selector (U+E0100)", "\U000E0100", true},
+      {"Mongolian variation selector (U+180B)", "\u180B", true},
+      {"half-width Hangul filler (U+FFA0)", "\uFFA0", true},
+      {"Hangul filler (U+3164)", "\u3164", true},
+      {"Hangul choseong filler (U+115F)", "\u115F", true},
+      {"Braille blank (U+2800)", "\u2800", true},
+      {"zero-width space (U+200B)", "\u200B", true},
+      {"word joiner (U+2060)", "\u2060", true},
+      {"byte-order mark (U+FEFF)", "\uFEFF", true},
+      {"soft hyphen (U+00AD)", "\u00AD", true},
+      {"right-to-left override (U+202E)", "\u202E", true},
+      {"left-to-right isolate (U+2066)", "\u2066", true},
+      {"combining grapheme joiner (U+034F)", "\u034F", true},
+      {"Khmer inherent vowel (U+17B4)", "\u17B4", true},
+      {"shorthand format control (U+1BCA0)", "\U0001BCA0", true},
+      {"musical beam control (U+1D173)", "\U0001D173", true},
+      {"no-break space (U+00A0)", "\u00A0", true},
+      {"ogham space mark (U+1680)", "\u1680", true},
+      {"en quad (U+2000)", "\u2000", true},
+      {"thin space (U+2009)", "\u2009", true},
+      {"narrow no-break space (U+202F)", "\u202F", true},
+      {"medium mathematical space (U+205F)", "\u205F", true},
+      {"ideographic space (U+3000)", "\u3000", true},
+      {"line separator (U+2028)", "\u2028", true},
+      {"next line (U+0085)", "\u0085", true},
+      {"the plain space shows", " ", false},
+      {"a typographic apostrophe shows", "\u2019", false},
+      {"a Braille dot shows (U+2801)", "\u2801", false},
+      {"an emoji shows", "\U0001F600", false},
+      {"a Hangul letter shows (U+3131)", "\u3131", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const std::string zeichen = f.zeichen;
+    std::string escaped;
+    for (const char c : zeichen) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+      escaped += hex;
+    }
+    EXPECT_EQ(zitiert("2272-04-30" + zeichen),
+              "'2272-04-30" + (f.escaped ? escaped : zeichen) + "'");
+  }
+}
+
+TEST(Utf8, Utf16AndCutPoints) {
+  struct Fall {
+    const char* regel;
+    std::string_view text;
+    std::u16string utf16;
+  } faelle[] = {
+      {"ASCII as it is", "6. Vriha", u"6. Vriha"},
+      {"two, three and four bytes", "ä’😀", u"ä’\U0001F600"},
+      {"a cut-short sequence is U+FFFD", "a\xC3", u"a\uFFFD"},
+      {"a stray continuation byte is U+FFFD", "\x80z", u"\uFFFDz"},
+      {"an overlong form is one U+FFFD a byte", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"a surrogate is no character", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(utf16(f.text), f.utf16);
+  }
+  // Cut points step back over continuation bytes only.
+  EXPECT_EQ(zeichenanfang("a😀b", 3), 1u);
+  EXPECT_EQ(zeichenanfang("a😀b", 5), 5u);
+  EXPECT_EQ(zeichenanfang("abc", 3), 3u);
+}
+
+// A no-break space or another Unicode space is a blank: between the words
+// of a J'ebeem date and around any input.
+TEST(Leerraum, UnicodeSpacesAreBlanks) {
+  struct Fall {
+    const char* regel;
+    std::string text;
+  } faelle[] = {
+      {"no-break space after the day", "6.\u00A0Vriha'vriha 524"},
+      {"narrow no-break space", "6.\u202FVriha'vriha\u202F524"},
+      {"ideographic space and en space", "6.\u3000Vriha'vriha\u2002524"},
+      {"tab and spaces", "6.\t Vriha'vriha  524"},
+      {"spaces in the suffix",
+       "6. Vriha'vriha 524\u00A0nach der\u2009stummen Zeit"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(lies_jebeem(f.text).oder_werfen(), (JebeemDatum{6, 3, 3, 524}));
+  }
+  EXPECT_EQ(ohne_leerraum("\u00A0 2272-04-30\u3000\r"), "2272-04-30");
+  EXPECT_EQ(ohne_leerraum("\u00A0\u2009"), "");
+  // A character that merely ends in the bytes of a blank is none.
+  EXPECT_EQ(ohne_leerraum("x\xE3\x80"), "x\xE3\x80");
+  EXPECT_FALSE(lies_jebeem("6.\u200BVriha'vriha 524"));  // zero width: no blank
 }

@@ -134,7 +134,7 @@ class ZufallTest : public QObject {
       }
       if (!jbeem->text().isEmpty()) {
         const jebeem::JebeemDatum d =
-            jebeem::lies_jebeem(jbeem->text().toStdString());
+            jebeem::lies_jebeem(jbeem->text().toStdString()).oder_werfen();
         if (vorwaerts) {
           QCOMPARE(jebeem::nach_gregorianisch(d, jebeem::tiedatum),
                    als_serial(vorher));

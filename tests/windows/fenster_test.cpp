@@ -13,6 +13,8 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>  // needs windows.h first
+#include <initguid.h>  // defines the GUIDs that oleacc.h declares
+#include <oleacc.h>
 // clang-format on
 
 #include <cstdio>
@@ -675,6 +677,81 @@ void enter_und_escape() {
   WAHR(IsWindowVisible(f.h));
 }
 
+// What Active Accessibility calls the client object of `h`, as a screen
+// reader asks it; "(kein Objekt)" when there is none.
+std::wstring zugangsname(HWND h) {
+  IAccessible* objekt = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT),
+                                        IID_IAccessible,
+                                        reinterpret_cast<void**>(&objekt))) ||
+      !objekt) {
+    return L"(kein Objekt)";
+  }
+  VARIANT selbst;
+  VariantInit(&selbst);
+  selbst.vt = VT_I4;
+  selbst.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring text;
+  if (SUCCEEDED(objekt->get_accName(selbst, &name)) && name) {
+    text = name;
+    SysFreeString(name);
+  }
+  objekt->Release();
+  return text;
+}
+
+// Screen readers hear each control by the Linux window's name for it, the
+// year field's buttons by the field's; the labels by their text.
+void zugangsnamen() {
+  const Fenster f;
+  for (const Steuer& st : steuerelemente()) {
+    fall = "Steuerelement " + std::to_string(st.id);
+    GLEICH(zugangsname(f[st.id]),
+           breit(fensterplan::steuerelemente[st.id - TForm1::kal_kalender]
+                     .zugangsname));
+  }
+  fall.clear();
+  GLEICH(zugangsname(f[TForm1::spe_jahr_knoepfe]),
+         breit(plan("spe_jahr").zugangsname));
+  GLEICH(zugangsname(f[TForm1::Label1]), soll_text("Label1"));
+
+  // The calendar's parts read as Windows reads them.
+  const HWND kalender = f[TForm1::kal_kalender];
+  IAccessible* objekt = nullptr;
+  IAccessible* standard = nullptr;
+  AccessibleObjectFromWindow(kalender, static_cast<DWORD>(OBJID_CLIENT),
+                             IID_IAccessible,
+                             reinterpret_cast<void**>(&objekt));
+  CreateStdAccessibleObject(kalender, OBJID_CLIENT, IID_IAccessible,
+                            reinterpret_cast<void**>(&standard));
+  WAHR(objekt && standard);
+  if (!objekt || !standard) return;
+  long teile = -1, teile_standard = -2;
+  objekt->get_accChildCount(&teile);
+  standard->get_accChildCount(&teile_standard);
+  GLEICH(teile, teile_standard);
+  for (long i = 1; i <= teile; ++i) {
+    VARIANT kind;
+    VariantInit(&kind);
+    kind.vt = VT_I4;
+    kind.lVal = i;
+    BSTR name = nullptr, name_standard = nullptr;
+    const HRESULT h = objekt->get_accName(kind, &name);
+    const HRESULT h_standard = standard->get_accName(kind, &name_standard);
+    fall = "Kalenderteil " + std::to_string(i);
+    GLEICH(h, h_standard);
+    GLEICH(std::wstring(name ? name : L""),
+           std::wstring(name_standard ? name_standard : L""));
+    SysFreeString(name);
+    SysFreeString(name_standard);
+  }
+  fall.clear();
+  std::printf("(%ld Teile des Kalenders)\n", teile);
+  objekt->Release();
+  standard->Release();
+}
+
 // About shows the credit and changes nothing; Beenden ends the program.
 void menue() {
   Fenster f;
@@ -723,6 +800,7 @@ int wmain(int argc, wchar_t** argv) {
       sizeof steuerelemente_,
       ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&steuerelemente_);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const std::wstring soll = argc > 1 ? argv[1] : L"";
   wchar_t gebiet[LOCALE_NAME_MAX_LENGTH] = {};
   GetUserDefaultLocaleName(gebiet, LOCALE_NAME_MAX_LENGTH);
@@ -750,6 +828,7 @@ int wmain(int argc, wchar_t** argv) {
                 {"jahresfeld_schritte", jahresfeld_schritte},
                 {"enter_und_escape", enter_und_escape},
                 {"menue", menue},
+                {"zugangsnamen", zugangsnamen},
             };
   for (const Test& t : tests) {
     const int vorher = fehlschlaege;
