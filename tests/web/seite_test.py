@@ -513,11 +513,16 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s = self.oeffnen("#2000-02-30")
         self.assertEqual(s.meldung(), "Der 30.02.2000 ist kein gültiges Datum.")
         self.assertEqual(s.ergebnisse(), ("", ""))
-        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=1.0.0.x"]:
+        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=1.0.0.x", "#%FF",
+                         "#2272-04-30%"]:
             with self.subTest(anker=schlecht):
                 s = self.oeffnen(schlecht)
                 self.assertEqual(s.ergebnisse(), ("", ""))
                 self.assertEqual(s.meldung(), "")
+                # A broken %-escape stops nothing: the page still converts.
+                s[UMRECHNEN1].click()
+                self.assertEqual(s.wert(JEBEEM),
+                                 "6. Vriha'vriha 524 nach der stummen Zeit")
         # Conversions go into the history; back shows the earlier one.
         s = self.oeffnen()
         s[UMRECHNEN1].click()

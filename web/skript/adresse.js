@@ -12,7 +12,12 @@ function adresseMerken(anker) {
 // as {tag, monat1, monat2, jahr}; any other address is ignored.
 function adresseFolgen(gregorianisch, jebeem) {
   function folgen() {
-    const anker = decodeURIComponent(location.hash.slice(1));
+    let anker;
+    try {
+      anker = decodeURIComponent(location.hash.slice(1));
+    } catch {
+      return;  // a broken %-escape names nothing
+    }
     let t;
     if ((t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker))) {
       gregorianisch(t);
