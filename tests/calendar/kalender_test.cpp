@@ -64,6 +64,12 @@ TEST(Serial, RefusesInvalidDays) {
       {"day 0", 2270, 12, 0, "Der Tag ist kein gültiges Datum."},
       {"day beyond an int's narrowing", 2270, 12, 4294967297,
        "Der Tag ist kein gültiges Datum."},
+      {"month beyond an int's narrowing", 2270, 4294967297, 1,
+       "Der Tag ist kein gültiges Datum."},
+      {"month checked before the year", 0, 13, 1,
+       "Der Tag ist kein gültiges Datum."},
+      {"day checked before the year", 10000, 1, 32,
+       "Der Tag ist kein gültiges Datum."},
       {"year 0", 0, 12, 31,
        "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."},
       {"year 10000", 10000, 1, 1,
@@ -178,6 +184,15 @@ TEST(Datumstext, Table) {
 TEST(Monat, TitleDaysAndNeighbours) {
   EXPECT_EQ(monatstitel({6, 3, 3, 524}), "Vriha'vriha 524");
   EXPECT_EQ(monatstitel({1, 2, 7, -29}), "Menkha'haerth -29");
+  // A name position outside 0..9 names no month.
+  EXPECT_EQ(meldung_von([] {
+              monatstitel({1, 10, 0, 524});
+            }),
+            "Der Monat 10/0 hat keinen Namen.");
+  EXPECT_EQ(meldung_von([] {
+              monatstitel({1, 0, -1, 524});
+            }),
+            "Der Monat 0/-1 hat keinen Namen.");
   const auto tie = monatstage({9, 0, 0, 524});
   EXPECT_EQ(tie[0], tiedatum);
   EXPECT_EQ(tie[14], tiedatum + 14);
