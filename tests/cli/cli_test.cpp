@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "jebeem.h"
+#include "kalenderdatei.h"
 #include "lesen.h"
 
 namespace {
@@ -836,4 +837,32 @@ TEST(Cli, HighlightFollowsTheConventions) {
     EXPECT_EQ(gezeigt.find("\x1b[7m") != std::string::npos, f.farbig);
     EXPECT_NE(gezeigt.find(">  6.  30.04.2272  Dienstag"), std::string::npos);
   }
+}
+
+// The iCalendar writer through its own interface, with a version text that
+// needs what the days' own lines never need: escaping (\ ; , and the line
+// end of a TEXT value) and folding (at most 75 octets a line, never inside
+// a character, each further line after one blank).
+TEST(Kalenderdatei, FoldsLongLinesAndEscapesText) {
+  const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
+      524, "20261215T090000Z",
+      "1.0.0; Nachtbau, C:\\jebeem\nStand 15.2.äöü, Prüfsumme "
+      "0123456789abcdef0123456789abcdef0123456789abcdef012 €€ Ende");
+  EXPECT_NE(k.text.find("\r\n"
+                        "PRODID:-//J'ebeem-Datum//jebeem 1.0.0\\; Nachtbau\\, "
+                        "C:\\\\jebeem\\nStand 15.2.\r\n"
+                        " äöü\\, Prüfsumme "
+                        "0123456789abcdef0123456789abcdef0123456789abcdef012 "
+                        "\r\n"
+                        " €€ Ende//DE\r\n"),
+            std::string::npos)
+      << k.text.substr(0, 400);
+  EXPECT_EQ(k.tage, 1500u);
+  // 75 octets exactly: one line.
+  EXPECT_NE(jebeem::kalenderdatei(524, "20261215T090000Z",
+                                  "1.0.0+nightly.20261215.abcdef0123456789")
+                .text.find("\r\nPRODID:-//J'ebeem-Datum//jebeem "
+                           "1.0.0+nightly.20261215.abcdef0123456789//DE\r\n"
+                           "CALSCALE:"),
+            std::string::npos);
 }
