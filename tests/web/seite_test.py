@@ -253,6 +253,17 @@ class SeiteTest(MitDeutschemBrowser):
                 self.s.datum_setzen("2272-04-30")
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), "")
+        # A day typed only in part: the browser hands out no day, and the
+        # page says so in its own words.
+        self.s = Seite(self.treiber)
+        self.s[UMRECHNEN1].click()
+        self.s.datum_setzen("")
+        self.s.t.execute_script("arguments[0].focus()", self.s[GREG])
+        self.s[GREG].send_keys("30")
+        self.s[UMRECHNEN1].click()
+        self.assertEqual(self.s.meldung(), "Dieser Tag ist unvollständig oder "
+                         "steht in keinem Kalender.")
+        self.assertEqual(self.s.wert(JEBEEM), "")
 
     def test_year_field(self):
         """A year is read as typed, in any script's digits, or refused."""
