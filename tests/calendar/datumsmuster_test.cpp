@@ -27,6 +27,7 @@ TEST(Datumsform, OrderAndSeparator) {
       {"d. MMMM yyyy", {T, M, J}, "."},
       {"dddd, d. MMMM yyyy", {T, M, J}, "."},
       {"gg yyyy/MM/dd", {J, M, T}, "/"},
+      {"ddd, d.M.yyyy", {T, M, J}, "."},
       // Quoted text is literal: letters in it are no fields, and a quoted
       // character can be the separator.
       {"'Tag' dd.MM.yyyy", {T, M, J}, "."},
@@ -63,6 +64,8 @@ TEST(Datumsform, OrderAndSeparator) {
       {"dd.MM", {T, M}, ""},
       {"dd MM yyyy", {T, M, J}, ""},
       {"ddMMyyyy", {T, M, J}, ""},
+      // The separator stands between the first two fields, not later.
+      {"ddMM.yyyy", {T, M, J}, ""},
       {"'dd.MM.yyyy", {}, ""},
   };
   for (const Fall& f : faelle) {
