@@ -301,6 +301,7 @@ TEST(LiesInForm, OrderAndSeparator) {
       {"several bytes", {{jahr, monat, tag}, "年"}, "2270年12年17", tiedatum},
       {"four numbers", {}, "17.12.2270.1", nein},
       {"five-digit year", {}, "17.12.22700", nein},
+      {"five digits, though a day in range", {}, "17.12.02270", nein},
       {"year 0", {}, "17.12.0", nein},
       {"day 31 in November", {}, "31.11.2270", nein},
       {"empty field", {}, "17..2270", nein},
