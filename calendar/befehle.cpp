@@ -2,7 +2,6 @@
 #include "befehle.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace jebeem {
 
@@ -40,8 +39,8 @@ std::int32_t jahr_lesen(std::string_view text, Jahresbereich jahre) {
 
 Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
                     Jahresbereich jahre) {
-  const TDate e = lies_in_form(tiedatum_text, einstellungen);
-  Vorwaerts v{nach_jebeem(gewaehlt, e), {}};
+  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
+  Vorwaerts v{nach_jebeem(gewaehlt, tie), {}};
   const JebeemDatum& d = v.ergebnis.datum;
   v.picker = {d.tag - 1, d.monat1, d.monat2,
               std::clamp(d.jahr, jahre.minimum, jahre.maximum)};
@@ -50,12 +49,9 @@ Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
 
 Vorwaerts vorwaerts(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
                     const Datumsform& einstellungen, Jahresbereich jahre) {
-  char wie_eingegeben[80];
-  std::snprintf(wie_eingegeben, sizeof wie_eingegeben,
-                "Der %02lld.%02lld.%04lld", static_cast<long long>(tag),
-                static_cast<long long>(monat), static_cast<long long>(jahr));
-  return vorwaerts(serial(jahr, monat, tag, wie_eingegeben), einstellungen,
-                   jahre);
+  return vorwaerts(
+      serial(jahr, monat, tag, "Der " + tmj_text(jahr, monat, tag)),
+      einstellungen, jahre);
 }
 
 Rueckwaerts rueckwaerts(const Pickerstand& stand,
@@ -63,8 +59,7 @@ Rueckwaerts rueckwaerts(const Pickerstand& stand,
   JebeemDatum d;
   d.monat1 = stand.monat1;
   d.monat2 = stand.monat2;
-  if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
-      d.monat2 >= anzahl_namen) {
+  if (!d.namen_gueltig()) {
     throw Fehler(
         "Bitte beide Teile des Monatsnamens auswählen, den ersten und den "
         "zweiten.");
@@ -74,9 +69,9 @@ Rueckwaerts rueckwaerts(const Pickerstand& stand,
     throw Fehler("Bitte einen J'ebeem-Tag von 1 bis 15 auswählen.");
   }
   d.tag = static_cast<std::int32_t>(*tag);
-  const TDate e = lies_in_form(tiedatum_text, einstellungen);
+  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
   d.jahr = jahr_lesen(stand.jahr, jahre);
-  return {d, nach_gregorianisch(d, e)};
+  return {d, nach_gregorianisch(d, tie)};
 }
 
 }  // namespace jebeem

@@ -3,16 +3,17 @@
 // nor the browser. The window and the page read their controls, call these,
 // and show what comes back; the rules in between live here only: the tie
 // day read under the user's date settings, the picker ranges, the year
-// pulled into its picker, and every message the commands can raise.
+// pulled into its picker, and the messages of the commands themselves (the
+// front ends add their own about their date settings and their calendar).
 //
 //   using namespace jebeem;
 //   const Datumsform einstellungen;  // day.month.year with "."
 //   const Vorwaerts v = vorwaerts(135992, einstellungen, fenster_jahre);
-//   // v.ergebnis.text == "6. Vriha'vriha 524 nach der stummen Zeit"
-//   // v.picker == Pickerwerte{6, 3, 3, 524}
+//   v.ergebnis.text == "6. Vriha'vriha 524 nach der stummen Zeit"
+//   v.picker == Pickerwerte{5, 3, 3, 524}  // the day list's position first
 //   const Rueckwaerts r =
 //       rueckwaerts({"6", 3, 3, "524"}, einstellungen, fenster_jahre);
-//   // r.tag == 135992
+//   r.tag == 135992
 //
 // Both commands read the tie day from the text "17.12.2270" under the
 // settings first; when they cannot read it, Fehler "'17.12.2270' ist kein
@@ -45,8 +46,6 @@ struct Jahresbereich {
 // The window's year field: 0 up to the last year the serials reach (its
 // calendar starts in 1752, whose days lie in year 397 and later).
 inline constexpr Jahresbereich fenster_jahre{0, letztes_jahr};
-// Every year the serials reach, so that every day converts there and back.
-inline constexpr Jahresbereich alle_jahre{erstes_jahr, letztes_jahr};
 // The page's year field: every year, and no guesses.
 inline constexpr Jahresbereich seiten_jahre{erstes_jahr, letztes_jahr,
                                             Jahresregel::melden};

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "utf8.h"
+
 namespace jebeem {
 
 namespace {
@@ -12,42 +14,15 @@ namespace {
 // The bytes of the character that starts at `i`: a whole UTF-8 sequence,
 // or a single byte where the text is no valid UTF-8.
 std::string_view zeichen_bei(std::string_view text, std::size_t i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  std::size_t laenge = 1;
-  if (b >= 0xC2 && b <= 0xDF) laenge = 2;
-  if (b >= 0xE0 && b <= 0xEF) laenge = 3;
-  if (b >= 0xF0 && b <= 0xF4) laenge = 4;
-  if (i + laenge > text.size()) return text.substr(i, 1);
-  for (std::size_t k = 1; k < laenge; ++k) {
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-      return text.substr(i, 1);
-    }
-  }
-  return text.substr(i, laenge);
-}
-
-// The code point of one character from zeichen_bei.
-char32_t code_point(std::string_view zeichen) {
-  const auto b = [&](std::size_t k) {
-    return static_cast<char32_t>(static_cast<unsigned char>(zeichen[k]));
-  };
-  switch (zeichen.size()) {
-    case 2:
-      return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    case 3:
-      return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    case 4:
-      return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 |
-             (b(3) & 0x3F);
-    default:
-      return b(0);
-  }
+  const std::optional<Zeichen> z = utf8_zeichen(text.substr(i));
+  return text.substr(i, z ? z->laenge : 1);
 }
 
 // Blanks of every script, and the line and control spaces: what Qt's
 // QChar::isSpace counts.
 bool ist_leerraum(std::string_view zeichen) {
-  const char32_t c = code_point(zeichen);
+  const std::optional<Zeichen> z = utf8_zeichen(zeichen);
+  const char32_t c = z ? z->code : static_cast<unsigned char>(zeichen[0]);
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
          c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
          c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;

@@ -9,10 +9,11 @@
 // Patterns and results are UTF-8.
 //
 //   using namespace jebeem;
-//   datumsform("dd.MM.yy")         // {{tag, monat, jahr}, "."}
-//   datumsform("M/d/yy")           // {{monat, tag, jahr}, "/"}
-//   mit_vollem_jahr("dd.MM.yy")    // "dd'.'MM'.'yyyy"
-//   mit_jahreszahl("dd.MM.yy", 118) // "dd'.'MM'.0118'"
+//   using enum Datumsfeld;
+//   datumsform("dd.MM.yy") == Datumsform{{tag, monat, jahr}, "."}
+//   datumsform("M/d/yy") == Datumsform{{monat, tag, jahr}, "/"}
+//   mit_vollem_jahr("dd.MM.yy") == "dd'.'MM'.'yyyy"
+//   mit_jahreszahl("dd.MM.yy", 118) == "dd'.'MM'.0118'"
 #pragma once
 
 #include <cstdint>

@@ -42,8 +42,7 @@ void monatsname_anhaengen(std::string& aus, const JebeemDatum& d) {
 }
 
 void namen_pruefen(const JebeemDatum& d) {
-  if (d.monat1 < 0 || d.monat1 >= anzahl_namen || d.monat2 < 0 ||
-      d.monat2 >= anzahl_namen) {
+  if (!d.namen_gueltig()) {
     throw Fehler("Der Monat " + std::to_string(d.monat1) + "/" +
                  std::to_string(d.monat2) + " hat keinen Namen.");
   }
@@ -69,9 +68,9 @@ std::string datumstext(const JebeemDatum& d) {
   return text;
 }
 
-void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
+void ergebnistext_anhaengen(std::string& aus, TDate s, TDate tie,
                             const JebeemDatum& d) {
-  if (s == e) {
+  if (s == tie) {
     aus += tietag_text;
   } else {
     datumstext_anhaengen(aus, d);
@@ -89,7 +88,7 @@ std::array<std::optional<TDate>, tage_je_monat> monatstage(
     const JebeemDatum& d) {
   JebeemDatum erster = d;
   erster.tag = 1;
-  // Exact in a double: |s| < 2^53.
+  // Exact in a double: |s| < 2^53 (see nach_gregorianisch).
   const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
                                     tage_seit_tietag(erster));
   std::array<std::optional<TDate>, tage_je_monat> tage;
@@ -101,10 +100,11 @@ std::array<std::optional<TDate>, tage_je_monat> monatstage(
 }
 
 JebeemDatum anderer_monat(const JebeemDatum& d, int monate) noexcept {
-  const std::int64_t monat =
-      std::int64_t{d.jahr} * 100 + 10 * d.monat1 + d.monat2 + monate;
-  const std::int64_t jahr = monat >= 0 ? monat / 100 : -((99 - monat) / 100);
-  const std::int64_t rest = monat - jahr * 100;
+  constexpr std::int64_t monate_je_jahr = anzahl_namen * anzahl_namen;
+  const std::int64_t monat = std::int64_t{d.jahr} * monate_je_jahr +
+                             anzahl_namen * d.monat1 + d.monat2 + monate;
+  const std::int64_t jahr = abgerundet_geteilt(monat, monate_je_jahr);
+  const std::int64_t rest = abgerundeter_rest(monat, monate_je_jahr);
   return {1, static_cast<std::int32_t>(rest / 10),
           static_cast<std::int32_t>(rest % 10),
           static_cast<std::int32_t>(jahr)};
@@ -155,22 +155,22 @@ std::int32_t abstand(TDate von, TDate bis) noexcept {
 
 }  // namespace
 
-Ergebnis nach_jebeem(TDate s, TDate e) {
+Ergebnis nach_jebeem(TDate s, TDate tie) {
   pruefe_serial(s);
-  pruefe_serial(e);
-  Ergebnis r{gehen(tie_jebeem, abstand(e, s)), {}};
-  ergebnistext_anhaengen(r.text, s, e, r.datum);
+  pruefe_serial(tie);
+  Ergebnis r{gehen(tie_jebeem, abstand(tie, s)), {}};
+  ergebnistext_anhaengen(r.text, s, tie, r.datum);
   return r;
 }
 
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e) {
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
   Aufwand aufwand;
-  return jebeem_daten(tage, e, aufwand);
+  return jebeem_daten(tage, tie, aufwand);
 }
 
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e,
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
                                       Aufwand& aufwand) {
-  pruefe_serial(e);
+  pruefe_serial(tie);
   for (const TDate s : tage) pruefe_serial(s);
   if (tage.size() > UINT32_MAX)
     throw Fehler("Es sind zu viele Tage auf einmal.");
@@ -190,14 +190,14 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e,
   }
   nach_tagen_sortieren(reihe, aufwand);
   const auto erster_danach =
-      std::upper_bound(reihe.begin(), reihe.end(), schluessel(e, UINT32_MAX));
+      std::upper_bound(reihe.begin(), reihe.end(), schluessel(tie, UINT32_MAX));
 
   std::vector<JebeemDatum> daten(tage.size());
   // One walk forward from the tie day through the days after it, one walk
   // back through the days before it (and the tie day itself).
   const auto weg = [&](auto von, auto bis) {
     JebeemDatum d = tie_jebeem;
-    TDate hier = e;
+    TDate hier = tie;
     for (auto k = von; k != bis; ++k) {
       const std::int32_t schritte = abstand(hier, tag(*k));
       aufwand.schritte += static_cast<std::uint64_t>(std::abs(schritte));
@@ -211,20 +211,25 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e,
   return daten;
 }
 
-std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e) {
-  const std::vector<JebeemDatum> daten = jebeem_daten(tage, e);
+std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate tie) {
+  const std::vector<JebeemDatum> daten = jebeem_daten(tage, tie);
   std::vector<Ergebnis> ergebnisse(tage.size());
   for (std::size_t i = 0; i < tage.size(); ++i) {
     ergebnisse[i].datum = daten[i];
-    ergebnistext_anhaengen(ergebnisse[i].text, tage[i], e, daten[i]);
+    ergebnistext_anhaengen(ergebnisse[i].text, tage[i], tie, daten[i]);
   }
   return ergebnisse;
 }
 
-TDate nach_gregorianisch(const JebeemDatum& d, TDate e) {
-  pruefe_serial(std::trunc(e), "Das Bezugsdatum");
-  // |s| < 2^53, so the double holds it exactly.
-  const auto s = static_cast<TDate>(static_cast<std::int64_t>(std::trunc(e)) +
+TDate nach_gregorianisch(const JebeemDatum& d, TDate tie) {
+  pruefe_serial(std::trunc(tie), "Das Bezugsdatum");
+  // The farthest sum of 32-bit fields and a serial stays below 2^53, so the
+  // double holds it exactly.
+  static_assert((std::int64_t{1} << 31) * (1 + tage_je_monat +
+                                           tage_je_erstem_teil + tage_je_jahr) +
+                    std::int64_t{tage_je_jahr} * tiejahr + letzter_tag <
+                exakt_bis);
+  const auto s = static_cast<TDate>(static_cast<std::int64_t>(std::trunc(tie)) +
                                     tage_seit_tietag(d));
   pruefe_serial(s, "Das J'ebeem-Datum");
   return s;

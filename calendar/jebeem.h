@@ -14,10 +14,10 @@
 // Typical use:
 //
 //   using namespace jebeem;
-//   const Ergebnis e = nach_jebeem(135992, tiedatum);
-//   // e.datum == JebeemDatum{6, 3, 3, 524}
-//   // e.text  == "6. Vriha'vriha 524 nach der stummen Zeit"
-//   const TDate s = nach_gregorianisch(e.datum, tiedatum);  // 135992 again
+//   const Ergebnis r = nach_jebeem(135992, tiedatum);
+//   r.datum == JebeemDatum{6, 3, 3, 524}
+//   r.text == "6. Vriha'vriha 524 nach der stummen Zeit"
+//   nach_gregorianisch(r.datum, tiedatum) == 135992
 //
 // The forward conversion walks from the tie day one day at a time with
 // `naechster_tag` or `vorheriger_tag`; the reverse one is a single sum.
@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "abrunden.h"
 #include "fehler.h"
 #include "serial.h"
 
@@ -48,6 +49,12 @@ inline constexpr int anzahl_namen = 10;
 // Days from one first name part to the next: ten months.
 inline constexpr int tage_je_erstem_teil = tage_je_monat * anzahl_namen;
 inline constexpr int tage_je_jahr = tage_je_erstem_teil * anzahl_namen;
+static_assert(tage_je_jahr == 1500, "a year has always 1,500 days");
+
+// True when `position` names one of the ten names, 0..9.
+constexpr bool namensposition_gueltig(std::int32_t position) noexcept {
+  return position >= 0 && position < anzahl_namen;
+}
 
 // A J'ebeem date. In normal use `tag` is 1..15 and the name positions are
 // 0..9; the fields are plain integers, and the reverse conversion takes
@@ -61,8 +68,12 @@ struct JebeemDatum {
   // True when the day and both name positions lie in their normal ranges,
   // as the day steps and the date text need them.
   constexpr bool im_normalen_gebrauch() const noexcept {
-    return tag >= 1 && tag <= 15 && monat1 >= 0 && monat1 <= 9 && monat2 >= 0 &&
-           monat2 <= 9;
+    return tag >= 1 && tag <= 15 && namen_gueltig();
+  }
+
+  // True when both name positions lie in 0..9.
+  constexpr bool namen_gueltig() const noexcept {
+    return namensposition_gueltig(monat1) && namensposition_gueltig(monat2);
   }
 
   friend bool operator==(const JebeemDatum&, const JebeemDatum&) = default;
@@ -70,6 +81,9 @@ struct JebeemDatum {
 
 // The tie: 17 December 2270 is 1. Nargo'nargo 524.
 inline constexpr TDate tiedatum = 135492;
+static_assert(tiedatum == tagesserial(std::chrono::year{2270} /
+                                      std::chrono::December / 17),
+              "the tie day is 17 December 2270");
 inline constexpr std::int32_t tiejahr = 524;
 inline constexpr JebeemDatum tie_jebeem{1, 0, 0, tiejahr};
 
@@ -94,16 +108,16 @@ std::string kleingeschrieben(int position);
 // The J'ebeem year of the serial `s`, from the closed form of the walk
 // (floor division of the days since the tie day by 1,500); for constants.
 constexpr std::int32_t jahr_am(TDate s) noexcept {
-  const auto k = static_cast<std::int64_t>(s - tiedatum);
-  constexpr std::int64_t n = tage_je_jahr;
-  return static_cast<std::int32_t>(tiejahr +
-                                   (k >= 0 ? k / n : -((n - 1 - k) / n)));
+  return static_cast<std::int32_t>(
+      tiejahr + abgerundet_geteilt(static_cast<std::int64_t>(s - tiedatum),
+                                   tage_je_jahr));
 }
 
 // The J'ebeem years that the serials reach: -29 on 01.01.0001, 2405 on
 // 31.12.9999.
 inline constexpr std::int32_t erstes_jahr = jahr_am(erster_tag);
 inline constexpr std::int32_t letztes_jahr = jahr_am(letzter_tag);
+static_assert(erstes_jahr == -29 && letztes_jahr == 2405);
 
 // The day after `d`. Precondition: d.im_normalen_gebrauch(), asserted in
 // debug builds.
@@ -151,8 +165,8 @@ std::string datumstext(const JebeemDatum& d);
 void datumstext_anhaengen(std::string& aus, const JebeemDatum& d);
 
 // Appends the text of a conversion's result: for the day `s` and the tie
-// day `e` the date text of `d`, or `tietag_text` when s == e.
-void ergebnistext_anhaengen(std::string& aus, TDate s, TDate e,
+// day `tie` the date text of `d`, or `tietag_text` when s == tie.
+void ergebnistext_anhaengen(std::string& aus, TDate s, TDate tie,
                             const JebeemDatum& d);
 
 // The name of the month of `d` with its year, "Vriha'vriha 524".
@@ -174,24 +188,24 @@ struct Ergebnis {
   std::string text;
 };
 
-// Gregorian to J'ebeem: walks from the tie day `e` to the day `s`, one day
-// at a time. Both must be whole-day serials in erster_tag..letzter_tag;
+// Gregorian to J'ebeem: walks from the tie day `tie` to the day `s`, one
+// day at a time. Both must be whole-day serials in erster_tag..letzter_tag;
 // anything else (not finite, a fraction, out of range) throws Fehler.
-// At s == e the text is `tietag_text`.
-Ergebnis nach_jebeem(TDate s, TDate e);
+// At s == tie the text is `tietag_text`.
+Ergebnis nach_jebeem(TDate s, TDate tie);
 
 // Gregorian to J'ebeem for many days at once, each result the same as
-// nach_jebeem(tage[i], e) gives. The days are visited in order: one walk
+// nach_jebeem(tage[i], tie) gives. The days are visited in order: one walk
 // forward from the tie day through those after it, one walk back through
 // those before it, each result taken as the walk passes its day. So the
 // batch costs as many steps as its farthest day after the tie day plus
 // its farthest day before it (at most 3,652,058, for both ends of the
 // range), and a sort of its days. The same checks as nach_jebeem; one bad
 // day throws Fehler for the batch.
-std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate e);
+std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate tie);
 // The same walks, giving only the dates; for callers that write the texts
 // themselves (ergebnistext_anhaengen).
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e);
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie);
 
 // What a batch cost: the single-day steps of its walks and the passes of
 // its sort over the days. A batch stays linear when the steps stay within
@@ -202,23 +216,30 @@ struct Aufwand {
 };
 // jebeem_daten, adding its cost to `aufwand` (for the tests that keep the
 // batch linear).
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate e,
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
                                       Aufwand& aufwand);
 
 // The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524), for any field values; 64 bits hold every sum of
 // 32-bit fields with these factors.
+static_assert((std::int64_t{1} << 31) * (1 + tage_je_monat +
+                                         tage_je_erstem_teil + tage_je_jahr) +
+                      std::int64_t{tage_je_jahr} * tiejahr <
+                  INT64_MAX / 2,
+              "every sum of 32-bit fields fits in 64 bits");
 constexpr std::int64_t tage_seit_tietag(const JebeemDatum& d) noexcept {
   return (std::int64_t{d.tag} - 1) + std::int64_t{tage_je_monat} * d.monat2 +
          std::int64_t{tage_je_erstem_teil} * d.monat1 +
          std::int64_t{tage_je_jahr} * (std::int64_t{d.jahr} - tiejahr);
 }
 
-// J'ebeem to Gregorian: e + (tag - 1) + 15 monat2 + 150 monat1
+// J'ebeem to Gregorian: tie + (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524). The fields are not range-checked; a position of -1
-// subtracts 15 or 150 days. Only the whole-day part of `e` counts
-// (truncated toward zero). Throws Fehler when `e` is not a finite serial in
-// range, or when the result lies outside erster_tag..letzter_tag.
-TDate nach_gregorianisch(const JebeemDatum& d, TDate e);
+// subtracts 15 or 150 days. Only the whole-day part of `tie` counts
+// (truncated toward zero). Throws Fehler when `tie` is not a finite serial
+// in range, or when the result lies outside erster_tag..letzter_tag.
+// The sum is taken in 64 bits; a double holds it exactly (2^53, see
+// serial.h), so an out-of-range result is told as such.
+TDate nach_gregorianisch(const JebeemDatum& d, TDate tie);
 
 }  // namespace jebeem

@@ -6,22 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "utf8.h"
+
 namespace jebeem {
 
 namespace {
 
-// Sets `fehler` to the quoted input and `grund`; gives nothing.
-std::nullopt_t abweisen(std::string& fehler, std::string_view eingabe,
-                        std::string_view grund) {
-  fehler = zitiert(eingabe) + " " + std::string(grund);
-  return std::nullopt;
-}
-
-// The value, or Fehler with the message.
-template <typename T>
-T oder_werfen(const std::optional<T>& wert, const std::string& fehler) {
-  if (!wert) throw Fehler(fehler);
-  return *wert;
+// The refusal of `eingabe`: the quoted input and `grund`.
+Abweisung abweisen(std::string_view eingabe, std::string_view grund) {
+  return {zitiert(eingabe) + " " + std::string(grund)};
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -112,35 +105,10 @@ std::optional<Tag> tmj_teile(std::string_view text) {
 // The length of the UTF-8 character at the start of `text` when it is a
 // well-formed one that prints (no C0 or C1 control, no DEL); 0 otherwise.
 std::size_t druckbares_zeichen(std::string_view text) noexcept {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<unsigned char>(text[i]);
-  };
-  const unsigned char b = byte(0);
-  if (b >= 0x20 && b < 0x7f) return 1;
-  std::size_t laenge = 0;
-  char32_t c = 0;
-  if (b >= 0xc2 && b <= 0xdf) {
-    laenge = 2;
-    c = b & 0x1fu;
-  } else if (b >= 0xe0 && b <= 0xef) {
-    laenge = 3;
-    c = b & 0x0fu;
-  } else if (b >= 0xf0 && b <= 0xf4) {
-    laenge = 4;
-    c = b & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < laenge) return 0;
-  for (std::size_t i = 1; i < laenge; ++i) {
-    if ((byte(i) & 0xc0u) != 0x80u) return 0;
-    c = (c << 6) | (byte(i) & 0x3fu);
-  }
-  // Overlong forms, surrogates, beyond U+10FFFF, and the C1 controls.
-  if ((laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000) ||
-      (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff || c < 0xa0) {
-    return 0;
-  }
+  const std::optional<Zeichen> z = utf8_zeichen(text);
+  if (!z || z->code < 0x20 || (z->code >= 0x7f && z->code < 0xa0)) return 0;
+  const char32_t c = z->code;
+  const std::size_t laenge = z->laenge;
   // Characters that print as nothing or as a blank, or that turn the
   // direction of the text: in a quote they would hide what is wrong.
   const bool unsichtbar =
@@ -151,12 +119,10 @@ std::size_t druckbares_zeichen(std::string_view text) noexcept {
   return unsichtbar ? 0 : laenge;
 }
 
-std::optional<TDate> serial_von(const Tag& t, std::string_view text,
-                                std::string& fehler) {
+Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
   const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
   if (befund != Tagesbefund::gueltig) {
-    fehler = tagesbefund_satz(befund, zitiert(text));
-    return std::nullopt;
+    return Abweisung{tagesbefund_satz(befund, zitiert(text))};
   }
   return serial(t.jahr, t.monat, t.tag);
 }
@@ -214,29 +180,14 @@ std::string zitiert(std::string_view text, std::size_t laenge) {
   return ergebnis;
 }
 
-std::optional<TDate> lies_gregorianisch(std::string_view text,
-                                        std::string& fehler) {
+Gelesen<TDate> lies_gregorianisch(std::string_view text) {
   std::optional<Tag> t = iso_teile(text);
   if (!t) t = tmj_teile(text);
   if (!t) {
-    return abweisen(fehler, text,
+    return abweisen(text,
                     "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
   }
-  return serial_von(*t, text, fehler);
-}
-
-TDate lies_gregorianisch(std::string_view text) {
-  std::string fehler;
-  return oder_werfen(lies_gregorianisch(text, fehler), fehler);
-}
-
-TDate lies_tmj(std::string_view text) {
-  std::string fehler;
-  const std::optional<Tag> t = tmj_teile(text);
-  const std::optional<TDate> s =
-      t ? serial_von(*t, text, fehler)
-        : abweisen(fehler, text, "ist kein Datum der Form TT.MM.JJJJ.");
-  return oder_werfen(s, fehler);
+  return serial_von(*t, text);
 }
 
 std::optional<int> tageswort(std::string_view text) noexcept {
@@ -248,17 +199,18 @@ std::optional<int> tageswort(std::string_view text) noexcept {
   return std::nullopt;
 }
 
-TDate lies_datum(std::string_view text, TDate heute) {
+Gelesen<TDate> lies_datum(std::string_view text, TDate heute) {
   if (const std::optional<int> tage = tageswort(text)) {
+    // Today is a whole day in range, so only the range can fail.
     const TDate s = heute + *tage;
-    pruefe_serial(s, zitiert(text));
+    if (!im_bereich(s))
+      return Abweisung{ausserhalb_satz(zitiert(text), "liegt")};
     return s;
   }
   return lies_gregorianisch(text);
 }
 
-std::optional<JebeemDatum> lies_jebeem(std::string_view text,
-                                       std::string& fehler) {
+Gelesen<JebeemDatum> lies_jebeem(std::string_view text) {
   static constexpr std::string_view form =
       "ist kein J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der "
       "stummen Zeit\".";
@@ -266,22 +218,22 @@ std::optional<JebeemDatum> lies_jebeem(std::string_view text,
                                                   "Zeit"};
   const std::vector<std::string_view> w = woerter(text);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
-    return abweisen(fehler, text, form);
+    return abweisen(text, form);
   }
   for (std::size_t i = 3; i < w.size(); ++i) {
     if (!gleich_ohne_gross_klein(w[i], nachsatz[i - 3]))
-      return abweisen(fehler, text, form);
+      return abweisen(text, form);
   }
 
   JebeemDatum d;
   // Day: "6."
   const std::string_view tag = w[0];
-  if (tag.size() < 2 || tag.back() != '.') return abweisen(fehler, text, form);
+  if (tag.size() < 2 || tag.back() != '.') return abweisen(text, form);
   const std::optional<std::int64_t> tagzahl =
       ziffern(tag.substr(0, tag.size() - 1));
-  if (!tagzahl) return abweisen(fehler, text, form);
+  if (!tagzahl) return abweisen(text, form);
   if (*tagzahl < 1 || *tagzahl > tage_je_monat) {
-    return abweisen(fehler, text, "nennt einen Tag außerhalb von 1 bis 15.");
+    return abweisen(text, "nennt einen Tag außerhalb von 1 bis 15.");
   }
   d.tag = static_cast<std::int32_t>(*tagzahl);
 
@@ -297,48 +249,40 @@ std::optional<JebeemDatum> lies_jebeem(std::string_view text,
       breite = zeichen.size();
     }
   }
-  if (apostroph == std::string_view::npos) return abweisen(fehler, text, form);
+  if (apostroph == std::string_view::npos) return abweisen(text, form);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
   const std::optional<int> m2 =
       namensposition(monat.substr(apostroph + breite));
-  if (!m1 || !m2) return abweisen(fehler, text, "nennt keinen J'ebeem-Monat.");
+  if (!m1 || !m2) return abweisen(text, "nennt keinen J'ebeem-Monat.");
   d.monat1 = *m1;
   d.monat2 = *m2;
 
   // Year: "524", "-17", "+3"
   const std::optional<std::int64_t> jahr = ganzzahl(w[2]);
-  if (!jahr) return abweisen(fehler, text, form);
+  if (!jahr) return abweisen(text, form);
   if (*jahr < std::numeric_limits<std::int32_t>::min() ||
       *jahr > std::numeric_limits<std::int32_t>::max()) {
-    return abweisen(fehler, text,
-                    "ergibt einen Tag außerhalb von " + bereichstext() + ".");
+    return Abweisung{ausserhalb_satz(zitiert(text), "ergibt einen Tag")};
   }
   d.jahr = static_cast<std::int32_t>(*jahr);
   return d;
 }
 
-JebeemDatum lies_jebeem(std::string_view text) {
-  std::string fehler;
-  return oder_werfen(lies_jebeem(text, fehler), fehler);
-}
-
-TDate lies_in_form(std::string_view text, const Datumsform& form) {
-  const auto abweisen_ungueltig = [&] {
-    throw Fehler(zitiert(text) + " ist kein gültiges Datum.");
-  };
-  if (form.trenner.empty()) abweisen_ungueltig();
+Gelesen<TDate> lies_in_form(std::string_view text, const Datumsform& form) {
+  // This reader knows one failure only, whatever the day's fault.
+  const Abweisung ungueltig{zitiert(text) + " ist kein gültiges Datum."};
+  if (form.trenner.empty()) return ungueltig;
   const auto t = drei_teile(text, form.trenner);
-  if (!t) abweisen_ungueltig();
+  if (!t) return ungueltig;
   std::int64_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string_view zahl = ohne_leerraum((*t)[i]);
     const std::optional<std::int64_t> wert = ziffern(zahl);
-    if (zahl.size() > 4 || !wert) abweisen_ungueltig();
+    if (zahl.size() > 4 || !wert) return ungueltig;
     werte[static_cast<std::size_t>(form.reihenfolge[i])] = *wert;
   }
-  // This reader knows one failure only, whatever the day's fault.
   if (tagesbefund(werte[2], werte[1], werte[0]) != Tagesbefund::gueltig) {
-    abweisen_ungueltig();
+    return ungueltig;
   }
   return serial(werte[2], werte[1], werte[0]);
 }

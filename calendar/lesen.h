@@ -4,12 +4,16 @@
 // settings) and the page. Texts are UTF-8; only ASCII digits count as
 // digits.
 //
-//   lies_gregorianisch("2272-04-30")  == 135992   // also "30.4.2272"
-//   lies_tmj("29.2.2272")             == 135929   // the German form only
-//   lies_jebeem("6. Vriha'vriha 524") == JebeemDatum{6, 3, 3, 524}
-//   ganzzahl("-17")                   == -17
+//   using namespace jebeem;
+//   *lies_gregorianisch("2272-04-30") == 135992
+//   *lies_gregorianisch("30.4.2272") == 135992
+//   lies_gregorianisch("30.2.2272").meldung() ==
+//       "'30.2.2272' ist kein gültiges Datum."
+//   *lies_jebeem("6. Vriha'vriha 524") == JebeemDatum{6, 3, 3, 524}
+//   ganzzahl("-17") == -17
 //   ganzzahl_im_bereich("5000", 0, 2405) == 2405
-//   lies_in_form("12/17/2270", {{monat, tag, jahr}, "/"}) == 135492
+//   using enum Datumsfeld;
+//   *lies_in_form("12/17/2270", {{monat, tag, jahr}, "/"}) == 135492
 //
 // Gregorian days are read as "JJJJ-MM-TT" or as the German "T.M.JJJJ",
 // day and month with one or two digits in both, the year with four.
@@ -20,8 +24,8 @@
 // give beside the backspace key. Whether a day is valid and in range is decided
 // by `serial` (serial.h) alone.
 //
-// The readers throw Fehler with a complete German sentence that names the
-// input in single quotes.
+// The readers answer with Gelesen (fehler.h): the value, or a complete
+// German sentence that names the input in single quotes.
 #pragma once
 
 #include <array>
@@ -77,29 +81,20 @@ inline constexpr std::size_t zitatlaenge = 40;
 std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);
 
 // The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ".
-TDate lies_gregorianisch(std::string_view text);
-// The same without throwing, for readers of many inputs: nothing, and
-// the message in `fehler`, when the text is no day.
-std::optional<TDate> lies_gregorianisch(std::string_view text,
-                                        std::string& fehler);
+Gelesen<TDate> lies_gregorianisch(std::string_view text);
 
 // For "gestern", "heute" and "morgen" (in any case) the days from today:
 // -1, 0 or 1; nothing for any other text.
 std::optional<int> tageswort(std::string_view text) noexcept;
 
-// The serial of a Gregorian day written "T.M.JJJJ" only.
-TDate lies_tmj(std::string_view text);
-
 // A DATUM: "heute" is the day `heute`, "gestern" the day before, "morgen"
 // the day after (in any case); anything else as lies_gregorianisch.
 // Precondition: `heute` passes im_bereich.
-TDate lies_datum(std::string_view text, TDate heute);
+Gelesen<TDate> lies_datum(std::string_view text, TDate heute);
 
 // A J'ebeem date as written by datumstext (or the tie day's fixed text).
 // The day must be 1..15 and the year must fit in 32 bits.
-JebeemDatum lies_jebeem(std::string_view text);
-std::optional<JebeemDatum> lies_jebeem(std::string_view text,
-                                       std::string& fehler);
+Gelesen<JebeemDatum> lies_jebeem(std::string_view text);
 
 // The fields of a short date, and how a user's settings order them.
 enum class Datumsfeld { tag, monat, jahr };
@@ -111,12 +106,14 @@ struct Datumsform {
   std::array<Datumsfeld, 3> reihenfolge{Datumsfeld::tag, Datumsfeld::monat,
                                         Datumsfeld::jahr};
   std::string trenner = ".";
+
+  friend bool operator==(const Datumsform&, const Datumsform&) = default;
 };
 
 // The serial of `text` read under `form`: exactly three numbers of one to
 // four ASCII digits, blanks around each allowed, separated by the
-// separator, in the form's order; the year as written. Anything else
-// throws Fehler "'<text>' ist kein gültiges Datum.".
-TDate lies_in_form(std::string_view text, const Datumsform& form);
+// separator, in the form's order; the year as written. Anything else is
+// refused with "'<text>' ist kein gültiges Datum.".
+Gelesen<TDate> lies_in_form(std::string_view text, const Datumsform& form);
 
 }  // namespace jebeem

@@ -8,10 +8,6 @@ namespace jebeem {
 
 namespace {
 
-// 30 December 1899, day 0 of the serials.
-constexpr std::chrono::sys_days serial_epoche{std::chrono::year{1899} /
-                                              std::chrono::December / 30};
-
 std::string serial_text(TDate s) {
   // Enough digits to show what was given, without a long tail of zeros.
   char puffer[64];
@@ -27,11 +23,20 @@ std::chrono::year_month_day kalendertag(std::int64_t jahr, std::int64_t monat,
           std::chrono::day{static_cast<unsigned>(tag)}};
 }
 
-std::string ausserhalb(std::string_view subjekt) {
-  return std::string(subjekt) + " liegt außerhalb von " + bereichstext() + ".";
-}
-
 }  // namespace
+
+std::string ausserhalb_text() { return "außerhalb von " + bereichstext(); }
+
+std::string ausserhalb_satz(std::string_view subjekt,
+                            std::string_view praedikat) {
+  std::string satz(subjekt);
+  satz += ' ';
+  satz += praedikat;
+  satz += ' ';
+  satz += ausserhalb_text();
+  satz += '.';
+  return satz;
+}
 
 const std::string& bereichstext() {
   static const std::string text =
@@ -46,7 +51,7 @@ void serial_abweisen(TDate s, std::string_view subjekt) {
   }
   if (!std::isfinite(s)) throw Fehler(wer + " ist keine Zahl.");
   if (s != std::trunc(s)) throw Fehler(wer + " ist kein ganzer Tag.");
-  throw Fehler(ausserhalb(wer));
+  throw Fehler(ausserhalb_satz(wer, "liegt"));
 }
 
 std::chrono::year_month_day gregorianisch(TDate s) noexcept {
@@ -67,7 +72,7 @@ Tagesbefund tagesbefund(std::int64_t jahr, std::int64_t monat,
 
 std::string tagesbefund_satz(Tagesbefund befund, std::string_view subjekt) {
   return befund == Tagesbefund::ausserhalb
-             ? ausserhalb(subjekt)
+             ? ausserhalb_satz(subjekt, "liegt")
              : std::string(subjekt) + " ist kein gültiges Datum.";
 }
 
@@ -77,9 +82,7 @@ TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
   if (befund != Tagesbefund::gueltig) {
     throw Fehler(tagesbefund_satz(befund, subjekt));
   }
-  return static_cast<TDate>(
-      (std::chrono::sys_days{kalendertag(jahr, monat, tag)} - serial_epoche)
-          .count());
+  return tagesserial(kalendertag(jahr, monat, tag));
 }
 
 TDate serial(std::chrono::year_month_day tag) {
@@ -90,10 +93,16 @@ TDate serial(std::chrono::year_month_day tag) {
 
 std::string tmj_text(TDate s) {
   const std::chrono::year_month_day ymd = gregorianisch(s);
-  char puffer[16];
-  std::snprintf(
-      puffer, sizeof puffer, "%02u.%02u.%04d", static_cast<unsigned>(ymd.day()),
-      static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+  return tmj_text(static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+}
+
+std::string tmj_text(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
+  char puffer[80];
+  std::snprintf(puffer, sizeof puffer, "%02lld.%02lld.%04lld",
+                static_cast<long long>(tag), static_cast<long long>(monat),
+                static_cast<long long>(jahr));
   return puffer;
 }
 

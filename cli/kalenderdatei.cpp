@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jebeem.h"
+#include "utf8.h"
 
 namespace jebeem {
 
@@ -28,11 +29,7 @@ std::string als_text(std::string_view text) {
 void zeile(std::string& aus, std::string_view zeile) {
   std::size_t platz = 75;
   while (zeile.size() > platz) {
-    std::size_t schnitt = platz;
-    while (schnitt > 0 &&
-           (static_cast<unsigned char>(zeile[schnitt]) & 0xc0u) == 0x80u) {
-      --schnitt;
-    }
+    const std::size_t schnitt = zeichenanfang(zeile, platz);
     aus += zeile.substr(0, schnitt);
     aus += "\r\n ";
     zeile.remove_prefix(schnitt);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A J'ebeem year as an iCalendar file (RFC 5545), for any calendar app.
 //
+//   using namespace jebeem;
 //   const Kalenderdatei k = kalenderdatei(524, "20261215T090000Z", "1.0.0");
-//   // k.text: "BEGIN:VCALENDAR\r\n...", 1,500 all-day events
+//   k.text.starts_with("BEGIN:VCALENDAR\r\n")
+//   k.tage == 1500  // all-day events, one a day
 //
 // Each day of the year is one all-day event whose SUMMARY is its J'ebeem
 // date as jebeem prints it; DTSTART and DTEND are dates (DTEND left off for

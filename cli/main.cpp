@@ -10,13 +10,15 @@
 #include "jebeem.h"
 #include "kalenderdatei.h"
 #include "lesen.h"
+#include "monatsblatt.h"
+#include "optionen.h"
 #include "plattform.h"
 #include "strom.h"
 #include "umrechnen.h"
 
 namespace {
 
-constexpr std::string_view hilfe =
+constexpr std::string_view hilfe_kopf =
     "Aufruf: jebeem [DATUM...]\n"
     "        jebeem -r [TEXT...]\n"
     "        jebeem -m [DATUM]\n"
@@ -35,25 +37,9 @@ constexpr std::string_view hilfe =
     "         darf auch ’, ʼ oder ´ sein\n"
     "  JAHR   ein J'ebeem-Jahr, z. B. 524\n"
     "\n"
-    "Optionen:\n"
-    "  -r, --rueckwaerts  J'ebeem-Daten in gregorianische Tage (JJJJ-MM-TT)\n"
-    "  -m, --monat        das Monatsblatt: die 15 Tage des J'ebeem-Monats, in\n"
-    "                     dem DATUM (ohne DATUM: heute) oder mit -r TEXT "
-    "liegt,\n"
-    "                     je mit gregorianischem Tag und Wochentag; der Tag\n"
-    "                     selbst ist mit > markiert und im Terminal "
-    "hervorgehoben\n"
-    "                     (nicht mit TERM=dumb oder gesetztem NO_COLOR)\n"
-    "  --ics JAHR         das J'ebeem-Jahr als iCalendar-Datei für jede\n"
-    "                     Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
-    "                     J'ebeem-Datum als Titel\n"
-    "  -h, --help         diese Hilfe zeigen\n"
-    "  -V, --version      die Version zeigen\n"
-    "  --                 alles Folgende ist Eingabe, keine Option\n"
-    "  -                  allein: von der Standardeingabe lesen, auch im "
-    "Terminal\n"
-    "                     (Ende mit " JEBEEM_EINGABE_ENDE
-    ")\n"
+    "Optionen:\n";
+
+constexpr std::string_view hilfe_fuss =
     "\n"
     "Ohne DATUM zeigt jebeem das heutige J'ebeem-Datum, wenn die\n"
     "Standardeingabe keine Zeilen hat (" JEBEEM_KEINE_ZEILEN
@@ -99,11 +85,10 @@ Rueckgabe nutzungsfehler(std::string_view was) {
 jebeem::TDate heute_ermitteln() {
   const char* gesetzt = std::getenv("JEBEEM_HEUTE");
   if (gesetzt && *gesetzt) {
-    try {
-      return jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
-    } catch (const jebeem::Fehler& f) {
-      throw jebeem::Fehler("JEBEEM_HEUTE: " + std::string(f.what()));
-    }
+    const jebeem::Gelesen<jebeem::TDate> s =
+        jebeem::lies_gregorianisch(jebeem::ohne_leerraum(gesetzt));
+    if (!s) throw jebeem::Fehler("JEBEEM_HEUTE: " + s.meldung());
+    return *s;
   }
   const std::time_t jetzt = std::time(nullptr);
   std::tm ortszeit{};
@@ -143,12 +128,14 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
     if (e.empty()) throw jebeem::Fehler("Ein Argument ist leer.");
     jebeem::JebeemDatum d;
     if (richtung == jebeem::Richtung::rueckwaerts) {
-      jebeem::rueckwaerts(e);  // refuses a date whose day is out of range
-      d = jebeem::lies_jebeem(e);
+      // Refuses a date whose day is out of range.
+      jebeem::rueckwaerts(e).oder_werfen();
+      d = jebeem::lies_jebeem(e).oder_werfen();
     } else {
-      const jebeem::TDate s = jebeem::tageswort(e)
-                                  ? jebeem::lies_datum(e, heute_bei_bedarf()())
-                                  : jebeem::lies_gregorianisch(e);
+      const jebeem::TDate s =
+          jebeem::tageswort(e)
+              ? jebeem::lies_datum(e, heute_bei_bedarf()()).oder_werfen()
+              : jebeem::lies_gregorianisch(e).oder_werfen();
       d = jebeem::nach_jebeem(s, jebeem::tiedatum).datum;
     }
     jebeem::schreiben(jebeem::ausgabe_fd,
@@ -215,8 +202,8 @@ Rueckgabe kalender_schreiben(std::string_view text) {
         jebeem::zitiert(text) + ".");
   }
   if (*jahr < INT32_MIN || *jahr > INT32_MAX) {
-    melden("Alle Tage des J'ebeem-Jahres " + jebeem::zitiert(text) +
-           " liegen außerhalb von " + jebeem::bereichstext() + ".");
+    melden(jebeem::ausserhalb_satz(
+        "Alle Tage des J'ebeem-Jahres " + jebeem::zitiert(text), "liegen"));
     return eingabefehler;
   }
   // DTSTAMP: now, in UTC; the Unix epoch where the clock says nothing.
@@ -230,93 +217,109 @@ Rueckgabe kalender_schreiben(std::string_view text) {
   const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
       static_cast<std::int32_t>(*jahr), stempel, JEBEEM_VERSION);
   if (k.tage == 0) {
-    melden("Alle Tage des J'ebeem-Jahres " + std::to_string(*jahr) +
-           " liegen außerhalb von " + jebeem::bereichstext() + ".");
+    melden(jebeem::ausserhalb_satz(
+        "Alle Tage des J'ebeem-Jahres " + std::to_string(*jahr), "liegen"));
     return eingabefehler;
   }
   jebeem::schreiben(jebeem::ausgabe_fd, k.text);
   if (k.fehlend > 0) {
     melden(std::to_string(k.fehlend) + " Tage des J'ebeem-Jahres " +
-           std::to_string(*jahr) + " liegen außerhalb von " +
-           jebeem::bereichstext() + " und fehlen in der Datei.");
+           std::to_string(*jahr) + " liegen " + jebeem::ausserhalb_text() +
+           " und fehlen in der Datei.");
   }
   return alles_gut;
 }
 
-Rueckgabe ausfuehren(int argc, char** argv) {
-  auto richtung = jebeem::Richtung::vorwaerts;
+// What the options ask for.
+struct Auftrag {
+  jebeem::Richtung richtung = jebeem::Richtung::vorwaerts;
   bool monat = false;
   std::optional<std::string_view> ics;
-  std::vector<std::string_view> eingaben;
-  bool optionen_zu_ende = false;
   bool strich = false;  // "-": standard input, also at a terminal
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "-" && !optionen_zu_ende) {
-      strich = true;
-    } else if (optionen_zu_ende || a.size() < 2 || a[0] != '-') {
-      eingaben.push_back(a);
-    } else if (a == "--") {
-      optionen_zu_ende = true;
-    } else if (a == "-r" || a == "--rueckwaerts") {
-      richtung = jebeem::Richtung::rueckwaerts;
-    } else if (a == "-m" || a == "--monat") {
-      monat = true;
-    } else if (a == "--ics" || a.starts_with("--ics=")) {
-      if (a == "--ics") {
-        if (++i == argc)
-          return nutzungsfehler("--ics braucht ein J'ebeem-Jahr.");
-        ics = argv[i];
-      } else {
-        ics = a.substr(6);
-      }
-    } else if (a == "-h" || a == "--help") {
-      jebeem::schreiben(jebeem::ausgabe_fd, hilfe);
-      return alles_gut;
-    } else if (a == "-V" || a == "--version") {
-      jebeem::schreiben(jebeem::ausgabe_fd, "jebeem " JEBEEM_VERSION "\n");
-      return alles_gut;
-    } else {
-      return nutzungsfehler("Die Option " + jebeem::zitiert(a) +
-                            " gibt es nicht.");
-    }
-  }
+  std::vector<std::string_view> eingaben;
+};
 
-  if (strich && (ics || monat || !eingaben.empty())) {
-    return nutzungsfehler(
-        "- steht allein: es liest die Eingaben von der Standardeingabe.");
-  }
-  if (ics) {
-    if (monat || richtung == jebeem::Richtung::rueckwaerts ||
-        !eingaben.empty()) {
-      return nutzungsfehler("--ics steht allein, mit dem Jahr als Argument.");
-    }
-    return kalender_schreiben(*ics);
-  }
-  if (monat) {
-    if (eingaben.size() > 1) {
-      return nutzungsfehler("-m zeigt den Monat eines einzigen Tages.");
-    }
-    if (eingaben.empty() && richtung == jebeem::Richtung::rueckwaerts) {
-      return nutzungsfehler("-m -r braucht ein J'ebeem-Datum.");
-    }
-    return monatsblatt_zeigen(eingaben.empty() ? "heute" : eingaben[0],
-                              richtung);
-  }
+// The conversions of the inputs: the arguments, else standard input when
+// it holds lines, else today.
+Rueckgabe umrechnen(const Auftrag& a) {
   bool gut = true;
-  if (!eingaben.empty()) {
-    gut = umrechnen_und_schreiben(eingaben, richtung, heute_bei_bedarf(), {});
-  } else if (strich || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
-    gut = standardeingabe(richtung);
-  } else if (richtung == jebeem::Richtung::rueckwaerts) {
+  if (!a.eingaben.empty()) {
+    gut =
+        umrechnen_und_schreiben(a.eingaben, a.richtung, heute_bei_bedarf(), {});
+  } else if (a.strich || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
+    gut = standardeingabe(a.richtung);
+  } else if (a.richtung == jebeem::Richtung::rueckwaerts) {
     return nutzungsfehler(
         "-r braucht ein J'ebeem-Datum; - liest sie von der Standardeingabe.");
   } else {
     // Alone, with no lines to read: today, as `date` shows it.
     const std::string_view heute[] = {"heute"};
-    gut = umrechnen_und_schreiben(heute, richtung, heute_bei_bedarf(), {});
+    gut = umrechnen_und_schreiben(heute, a.richtung, heute_bei_bedarf(), {});
   }
   return gut ? alles_gut : eingabefehler;
+}
+
+// Does what the options ask for, once they fit together.
+Rueckgabe ausfuehren(const Auftrag& a) {
+  if (a.strich && (a.ics || a.monat || !a.eingaben.empty())) {
+    return nutzungsfehler(
+        "- steht allein: es liest die Eingaben von der Standardeingabe.");
+  }
+  if (a.ics) {
+    if (a.monat || a.richtung == jebeem::Richtung::rueckwaerts ||
+        !a.eingaben.empty()) {
+      return nutzungsfehler("--ics steht allein, mit dem Jahr als Argument.");
+    }
+    return kalender_schreiben(*a.ics);
+  }
+  if (a.monat) {
+    if (a.eingaben.size() > 1) {
+      return nutzungsfehler("-m zeigt den Monat eines einzigen Tages.");
+    }
+    if (a.eingaben.empty() && a.richtung == jebeem::Richtung::rueckwaerts) {
+      return nutzungsfehler("-m -r braucht ein J'ebeem-Datum.");
+    }
+    return monatsblatt_zeigen(a.eingaben.empty() ? "heute" : a.eingaben[0],
+                              a.richtung);
+  }
+  return umrechnen(a);
+}
+
+// Reads the arguments by the option table; help and version are shown at
+// once, in the order given.
+Rueckgabe aufrufen(std::span<const char* const> argv) {
+  using jebeem::Option;
+  const jebeem::Argumente gelesen = jebeem::argumente_lesen(argv);
+  Auftrag a;
+  a.eingaben = gelesen.eingaben;
+  for (const jebeem::Gegeben& g : gelesen.optionen) {
+    switch (g.option) {
+      case Option::rueckwaerts:
+        a.richtung = jebeem::Richtung::rueckwaerts;
+        break;
+      case Option::monat:
+        a.monat = true;
+        break;
+      case Option::ics:
+        a.ics = g.wert;
+        break;
+      case Option::hilfe:
+        jebeem::schreiben(jebeem::ausgabe_fd, std::string(hilfe_kopf) +
+                                                  jebeem::optionshilfe() +
+                                                  std::string(hilfe_fuss));
+        return alles_gut;
+      case Option::version:
+        jebeem::schreiben(jebeem::ausgabe_fd, "jebeem " JEBEEM_VERSION "\n");
+        return alles_gut;
+      case Option::ende:
+        break;
+      case Option::standardeingabe:
+        a.strich = true;
+        break;
+    }
+  }
+  if (gelesen.fehler) return nutzungsfehler(*gelesen.fehler);
+  return ausfuehren(a);
 }
 
 }  // namespace
@@ -324,7 +327,8 @@ Rueckgabe ausfuehren(int argc, char** argv) {
 int main(int argc, char** argv) {
   jebeem::prozess_einrichten();
   try {
-    return ausfuehren(argc, argv);
+    const char* const* argumente = argv;
+    return aufrufen({argumente, static_cast<std::size_t>(argc)});
   } catch (const jebeem::EinAusgabeFehler& f) {
     melden(f.what());
     return ein_ausgabefehler;

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "strom.h"
+#include "utf8.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -38,6 +39,33 @@ EinAusgabeFehler schreibfehler(const std::string& warum) {
 }
 
 }  // namespace
+
+std::string grund(int nummer) {
+  switch (nummer) {
+    case EBADF:
+      return "Sie ist geschlossen oder nicht dafür geöffnet";
+    case EISDIR:
+      return "Sie ist ein Verzeichnis";
+    case ENOSPC:
+      return "Auf dem Gerät ist kein Platz mehr";
+    case EPIPE:
+      return "Der Empfänger hat die Verbindung geschlossen";
+    case EIO:
+      return "Ein Ein- oder Ausgabefehler ist aufgetreten";
+    case EACCES:
+    case EPERM:
+      return "Der Zugriff ist nicht erlaubt";
+#ifdef EDQUOT
+    case EDQUOT:
+      return "Das Speicherkontingent ist erschöpft";
+#endif
+    case EFBIG:
+      return "Die Datei ist zu groß";
+    default:
+      return std::string("Systemfehler ") + std::to_string(nummer) + " (" +
+             std::strerror(nummer) + ")";
+  }
+}
 
 #ifdef _WIN32
 
@@ -72,34 +100,14 @@ std::string windows_grund(DWORD fehler) {
   }
 }
 
-// UTF-8 `text` as UTF-16 for the console; bytes that are no UTF-8 become
-// U+FFFD.
-std::wstring breit(std::string_view text) {
-  std::wstring w(text.size(), L'\0');  // never more units than bytes
-  const int n = text.empty()
-                    ? 0
-                    : MultiByteToWideChar(CP_UTF8, 0, text.data(),
-                                          static_cast<int>(text.size()),
-                                          w.data(), static_cast<int>(w.size()));
-  w.resize(static_cast<std::size_t>(n));
-  return w;
-}
-
 void konsole_schreiben(HANDLE h, std::string_view text) {
   // In pieces that end at a character's end, each at most 64 KiB.
   constexpr std::size_t stueck = 1 << 16;
   while (!text.empty()) {
-    std::size_t n = text.size();
-    if (n > stueck) {
-      n = stueck;
-      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
-        --n;
-      }
-      if (n == 0) n = stueck;
-    }
-    std::wstring_view w;
+    const std::size_t n =
+        text.size() > stueck ? zeichenanfang(text, stueck) : text.size();
     const std::wstring breiter = breit(text.substr(0, n));
-    w = breiter;
+    std::wstring_view w = breiter;
     while (!w.empty()) {
       DWORD geschrieben = 0;
       if (!WriteConsoleW(h, w.data(), static_cast<DWORD>(w.size()),

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <ctime>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 // How typed input ends at a terminal, and a device that holds no lines,
@@ -30,6 +32,16 @@ inline constexpr int eingabe_fd = 0;
 inline constexpr int ausgabe_fd = 1;
 inline constexpr int fehler_fd = 2;
 
+// A failed read or write, its message a complete German sentence with the
+// system's reason.
+class EinAusgabeFehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The reason for the system error `nummer` (errno), in German.
+std::string grund(int nummer);
+
 // Settings for the whole process, once at the start of main.
 void prozess_einrichten();
 
@@ -37,6 +49,9 @@ void prozess_einrichten();
 // byte, or 0 at the end of input (at a Windows console: Ctrl+Z). Throws
 // EinAusgabeFehler when the read fails.
 std::size_t einmal_lesen(int fd, std::span<char> puffer);
+
+// Writes all of `text` to `fd`. Throws EinAusgabeFehler when it cannot.
+void schreiben(int fd, std::string_view text);
 
 // The local and the UTC calendar time of `zeit`; false when the system
 // cannot tell it.

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "strom.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "plattform.h"
-
 namespace jebeem {
 
 namespace {
@@ -19,33 +14,6 @@ constexpr std::size_t block = 1 << 17;
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
 }  // namespace
-
-std::string grund(int nummer) {
-  switch (nummer) {
-    case EBADF:
-      return "Sie ist geschlossen oder nicht dafür geöffnet";
-    case EISDIR:
-      return "Sie ist ein Verzeichnis";
-    case ENOSPC:
-      return "Auf dem Gerät ist kein Platz mehr";
-    case EPIPE:
-      return "Der Empfänger hat die Verbindung geschlossen";
-    case EIO:
-      return "Ein Ein- oder Ausgabefehler ist aufgetreten";
-    case EACCES:
-    case EPERM:
-      return "Der Zugriff ist nicht erlaubt";
-#ifdef EDQUOT
-    case EDQUOT:
-      return "Das Speicherkontingent ist erschöpft";
-#endif
-    case EFBIG:
-      return "Die Datei ist zu groß";
-    default:
-      return std::string("Systemfehler ") + std::to_string(nummer) + " (" +
-             std::strerror(nummer) + ")";
-  }
-}
 
 Zeilenleser::Zeilenleser(int fd_, std::size_t laengste_)
     : fd(fd_), laengste(laengste_) {}

@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Standard input and output as jebeem uses them: lines as they arrive,
-// writes that report every failure.
+// Standard input as jebeem reads it: lines as they arrive.
 //
-//   Zeilenleser leser(STDIN_FILENO);
+//   using namespace jebeem;
+//   Zeilenleser leser(eingabe_fd, 1024);  // lines of at most 1,024 bytes
 //   std::vector<std::string> zeilen;
-//   while (leser.lesen(zeilen)) { ... }  // each call: the lines one read
-//                                        // brought, at least one
-//   schreiben(STDOUT_FILENO, "…\n");       // throws EinAusgabeFehler
+//   while (leser.lesen(zeilen)) {  // each call: the lines one read brought
+//     for (const std::string& z : zeilen) schreiben(ausgabe_fd, z + "\n");
+//   }
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plattform.h"
+
 namespace jebeem {
-
-// A failed read or write, its message a complete German sentence with the
-// system's reason.
-class EinAusgabeFehler : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The reason for the system error `nummer` (errno), in German.
-std::string grund(int nummer);
 
 // Reads lines from a file descriptor. Each call of `lesen` waits for one
 // read and gives the complete lines it brought (a line that arrives alone
@@ -54,9 +45,5 @@ class Zeilenleser {
   bool am_anfang = true;
   bool zu_ende = false;
 };
-
-// Writes all of `text` to `fd` (see plattform.h for a Windows console).
-// Throws EinAusgabeFehler when it cannot.
-void schreiben(int fd, std::string_view text);
 
 }  // namespace jebeem

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // What jebeem does with its inputs: one output line per input, in order.
 //
+//   using namespace jebeem;
 //   std::string aus, fehler;
 //   const std::string_view zeilen[] = {"2272-04-30", "quatsch", "heute"};
+//   const Heute heute = [] { return TDate{135492}; };
 //   umrechnen(zeilen, Richtung::vorwaerts, heute, {"Zeile", 1}, aus, fehler);
-//   // aus:    "6. Vriha'vriha 524 nach der stummen Zeit\n\n..."
-//   // fehler: "jebeem: Zeile 2: 'quatsch' ist kein Datum der Form ...\n"
+//   aus == "6. Vriha'vriha 524 nach der stummen Zeit\n"
+//          "\n"
+//          "1. Nargo'nargo 524 nach der Stummen Zeit\n"
+//   fehler == "jebeem: Zeile 2: 'quatsch' ist kein Datum der Form "
+//             "JJJJ-MM-TT oder TT.MM.JJJJ.\n"
 //
 // Gregorian inputs of one call share one walk each way from the tie day
 // (see jebeem::nach_jebeem for many days), so a batch costs the steps to
@@ -16,7 +21,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,17 +55,8 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler);
 
-// The Gregorian day of a J'ebeem date read from `eingabe`; Fehler when
+// The Gregorian day of a J'ebeem date read from `eingabe`; refused when
 // it is no J'ebeem date or its day lies outside 01.01.0001..31.12.9999.
-TDate rueckwaerts(std::string_view eingabe);
-// The same without throwing: nothing, and the message in `fehler`.
-std::optional<TDate> rueckwaerts(std::string_view eingabe, std::string& fehler);
-
-// The month sheet: the J'ebeem month that holds `d`, a title line with the
-// month's name and year, then its 15 days, each with its Gregorian day
-// (TT.MM.JJJJ) and weekday, or the note that it lies outside 01.01.0001 to
-// 31.12.9999. The line of `d` itself starts with "> "; with `hervorheben`
-// it is also shown in reverse video.
-std::string monatsblatt(const JebeemDatum& d, bool hervorheben);
+Gelesen<TDate> rueckwaerts(std::string_view eingabe);
 
 }  // namespace jebeem

@@ -24,17 +24,13 @@ std::wstring kurzdatum(jebeem::TDate s, const std::string& muster) {
   SYSTEMTIME tag{};
   tag.wMonth = static_cast<WORD>(static_cast<unsigned>(ymd.month()));
   tag.wDay = static_cast<WORD>(static_cast<unsigned>(ymd.day()));
-  std::string format;
-  if (jahr >= erstes_systemjahr) {
-    tag.wYear = static_cast<WORD>(jahr);
-    format = jebeem::mit_vollem_jahr(muster);
-  } else {
-    // The Gregorian calendar repeats itself, weekdays included, every 400
-    // years.
-    const int zyklen = (erstes_systemjahr - jahr + 399) / 400;
-    tag.wYear = static_cast<WORD>(jahr + 400 * zyklen);
-    format = jebeem::mit_jahreszahl(muster, jahr);
-  }
+  // An earlier year is written as one with the same calendar, its own
+  // number put into the pattern as text.
+  tag.wYear = static_cast<WORD>(
+      jebeem::jahr_mit_gleichem_kalender(jahr, erstes_systemjahr));
+  const std::string format = jahr >= erstes_systemjahr
+                                 ? jebeem::mit_vollem_jahr(muster)
+                                 : jebeem::mit_jahreszahl(muster, jahr);
   const std::wstring breites_format = breit(format);
   wchar_t text[256] = {};
   const int laenge =

@@ -1,16 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "text.h"
 
-std::wstring breit(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int laenge = MultiByteToWideChar(
-      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring ergebnis(static_cast<std::size_t>(laenge), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                      ergebnis.data(), laenge);
-  return ergebnis;
-}
-
 std::string utf8(std::wstring_view breit) {
   if (breit.empty()) return {};
   const int laenge = WideCharToMultiByte(CP_UTF8, 0, breit.data(),

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-std::wstring breit(std::string_view utf8);
+#include "utf8.h"
+
+using jebeem::breit;
 std::string utf8(std::wstring_view breit);
 
 // The text a window shows (WM_GETTEXT).

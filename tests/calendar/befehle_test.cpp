@@ -19,6 +19,9 @@ const char* const tie_unlesbar = "'17.12.2270' ist kein gültiges Datum.";
 
 }  // namespace
 
+// Every year the serials reach, so that every day converts there and back.
+constexpr Jahresbereich alle_jahre{erstes_jahr, letztes_jahr};
+
 TEST(Befehle, PickerLists) {
   const auto& tage = tagesliste();
   ASSERT_EQ(tage.size(), 15u);

@@ -79,11 +79,14 @@ TEST(Datumsform, OrderAndSeparator) {
 // What the window's date reader makes of the tie day's text under a
 // user's pattern, end to end.
 TEST(Datumsform, TieDayUnderPatterns) {
-  EXPECT_EQ(lies_in_form("17.12.2270", datumsform("dd.MM.yyyy")), 135492);
-  EXPECT_EQ(lies_in_form("12/17/2270", datumsform("M/d/yyyy")), 135492);
+  EXPECT_EQ(lies_in_form("17.12.2270", datumsform("dd.MM.yyyy")).oder_werfen(),
+            135492);
+  EXPECT_EQ(lies_in_form("12/17/2270", datumsform("M/d/yyyy")).oder_werfen(),
+            135492);
   for (const char* muster : {"M/d/yyyy", "yyyy-MM-dd", "MM.dd.yyyy", ""}) {
     SCOPED_TRACE(muster);
-    EXPECT_THROW(lies_in_form("17.12.2270", datumsform(muster)), Fehler);
+    EXPECT_THROW(lies_in_form("17.12.2270", datumsform(muster)).oder_werfen(),
+                 Fehler);
   }
 }
 

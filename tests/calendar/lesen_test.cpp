@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testhilfe.h"
+#include "utf8.h"
 
 using namespace jebeem;
 
@@ -31,7 +32,7 @@ TEST(LiesGregorianisch, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_gregorianisch(f.text), f.s);
+    EXPECT_EQ(lies_gregorianisch(f.text).oder_werfen(), f.s);
   }
 }
 
@@ -73,7 +74,8 @@ TEST(LiesGregorianisch, BadInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text).oder_werfen(); }),
+              f.meldung);
   }
 }
 
@@ -110,7 +112,7 @@ TEST(LiesJebeem, GoodInput) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
-    EXPECT_EQ(lies_jebeem(f.text), f.d);
+    EXPECT_EQ(lies_jebeem(f.text).oder_werfen(), f.d);
   }
 }
 
@@ -137,7 +139,7 @@ TEST(LiesJebeem, BadInput) {
   };
   for (const char* f : faelle) {
     SCOPED_TRACE(f);
-    EXPECT_THROW(lies_jebeem(f), Fehler);
+    EXPECT_THROW(lies_jebeem(f).oder_werfen(), Fehler);
   }
 }
 
@@ -158,9 +160,11 @@ TEST(LiesJebeem, Messages) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text); }), f.meldung);
+    EXPECT_EQ(meldung_von([&] { lies_jebeem(f.text).oder_werfen(); }),
+              f.meldung);
   }
-  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").jahr, INT32_MIN);
+  EXPECT_EQ(lies_jebeem("6. Vriha'vriha -2147483648").oder_werfen().jahr,
+            INT32_MIN);
 }
 
 // Quoted input in messages: short, and nothing unprintable passes raw.
@@ -224,8 +228,25 @@ TEST(Zitiert, Table) {
   }
 }
 
+namespace {
+
+// A reader of the German form "T.M.JJJJ" alone, from the library's parts:
+// other shapes refused with their own sentence, the day by
+// lies_gregorianisch.
+TDate lies_tmj(std::string_view text) {
+  const std::size_t punkt1 = text.find('.'), punkt2 = text.rfind('.');
+  const bool form = punkt1 != std::string_view::npos && punkt2 > punkt1 &&
+                    text.size() - punkt2 - 1 == 4;
+  if (!form)
+    throw Fehler(zitiert(text) + " ist kein Datum der Form TT.MM.JJJJ.");
+  return lies_gregorianisch(text).oder_werfen();
+}
+
+}  // namespace
+
 TEST(LiesTmj, TheGermanFormOnly) {
-  EXPECT_EQ(lies_tmj("29.2.2272"), lies_gregorianisch("2272-02-29"));
+  EXPECT_EQ(lies_tmj("29.2.2272"),
+            lies_gregorianisch("2272-02-29").oder_werfen());
   EXPECT_EQ(lies_tmj("17.12.2270"), tiedatum);
   EXPECT_EQ(meldung_von([] { lies_tmj("2270-12-17"); }),
             "'2270-12-17' ist kein Datum der Form TT.MM.JJJJ.");
@@ -309,10 +330,11 @@ TEST(LiesInForm, OrderAndSeparator) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
     if (f.s == nein) {
-      EXPECT_EQ(meldung_von([&] { lies_in_form(f.text, f.form); }),
-                zitiert(f.text) + " ist kein gültiges Datum.");
+      EXPECT_EQ(
+          meldung_von([&] { lies_in_form(f.text, f.form).oder_werfen(); }),
+          zitiert(f.text) + " ist kein gültiges Datum.");
     } else {
-      EXPECT_EQ(lies_in_form(f.text, f.form), f.s);
+      EXPECT_EQ(lies_in_form(f.text, f.form).oder_werfen(), f.s);
     }
   }
 }
@@ -329,13 +351,15 @@ TEST(LiesDatum, Keywords) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_datum(f.text, f.heute), f.s);
+    EXPECT_EQ(lies_datum(f.text, f.heute).oder_werfen(), f.s);
   }
-  EXPECT_EQ(meldung_von([] { lies_datum("morgen", letzter_tag); }),
-            "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
-  EXPECT_THROW(lies_datum("gestern", erster_tag), Fehler);
-  EXPECT_THROW(lies_datum("übermorgen", 135992), Fehler);
-  EXPECT_THROW(lies_datum("heute ", 135992), Fehler);  // callers trim first
+  EXPECT_EQ(
+      meldung_von([] { lies_datum("morgen", letzter_tag).oder_werfen(); }),
+      "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  EXPECT_THROW(lies_datum("gestern", erster_tag).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("übermorgen", 135992).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("heute ", 135992).oder_werfen(),
+               Fehler);  // callers trim first
 }
 
 TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
@@ -343,4 +367,27 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");
   EXPECT_EQ(ohne_leerraum(" \t "), "");
   EXPECT_EQ(ohne_leerraum(""), "");
+}
+
+TEST(Utf8, Utf16AndCutPoints) {
+  struct Fall {
+    const char* regel;
+    std::string_view text;
+    std::u16string utf16;
+  } faelle[] = {
+      {"ASCII as it is", "6. Vriha", u"6. Vriha"},
+      {"two, three and four bytes", "ä’😀", u"ä’\U0001F600"},
+      {"a cut-short sequence is U+FFFD", "a\xC3", u"a\uFFFD"},
+      {"a stray continuation byte is U+FFFD", "\x80z", u"\uFFFDz"},
+      {"an overlong form is one U+FFFD a byte", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"a surrogate is no character", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(utf16(f.text), f.utf16);
+  }
+  // Cut points step back over continuation bytes only.
+  EXPECT_EQ(zeichenanfang("a😀b", 3), 1u);
+  EXPECT_EQ(zeichenanfang("a😀b", 5), 5u);
+  EXPECT_EQ(zeichenanfang("abc", 3), 3u);
 }

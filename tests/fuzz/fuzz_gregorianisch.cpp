@@ -12,11 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string text(reinterpret_cast<const char*>(data), size);
   jebeem::TDate s = 0;
   try {
-    s = jebeem::lies_gregorianisch(text);
+    s = jebeem::lies_gregorianisch(text).oder_werfen();
   } catch (const jebeem::Fehler&) {
     return 0;
   }
   if (s < jebeem::erster_tag || s > jebeem::letzter_tag) __builtin_trap();
-  if (jebeem::lies_gregorianisch(jebeem::iso_text(s)) != s) __builtin_trap();
+  if (jebeem::lies_gregorianisch(jebeem::iso_text(s)).oder_werfen() != s)
+    __builtin_trap();
   return 0;
 }

@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string text(reinterpret_cast<const char*>(data), size);
   jebeem::JebeemDatum d;
   try {
-    d = jebeem::lies_jebeem(text);
+    d = jebeem::lies_jebeem(text).oder_werfen();
   } catch (const jebeem::Fehler&) {
     return 0;
   }
-  if (jebeem::lies_jebeem(jebeem::datumstext(d)) != d) __builtin_trap();
+  if (jebeem::lies_jebeem(jebeem::datumstext(d)).oder_werfen() != d)
+    __builtin_trap();
   jebeem::TDate s = 0;
   try {
     s = jebeem::nach_gregorianisch(d, jebeem::tiedatum);

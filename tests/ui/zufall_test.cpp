@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "datumseinstellungen.h"
+#include "fensterhilfe.h"
 #include "lesen.h"
 #include "spinedit.h"
 #include "testhilfe.h"
@@ -126,14 +127,14 @@ class ZufallTest : public QObject {
 
       QVERIFY2(fenster.isVisible(), qPrintable(QString::number(i)));
       QVERIFY(kalender->selectedDate() >= QDate(1752, 10, 1));
-      QVERIFY(jahr->wert() >= 0 && jahr->wert() <= 2405);
+      QVERIFY(jahreswert(*jahr) >= 0 && jahreswert(*jahr) <= 2405);
       if (!zurueck->text().isEmpty()) {
         QVERIFY2(kurz.match(zurueck->text()).hasMatch(),
                  qPrintable(zurueck->text()));
       }
       if (!jbeem->text().isEmpty()) {
         const jebeem::JebeemDatum d =
-            jebeem::lies_jebeem(jbeem->text().toStdString());
+            jebeem::lies_jebeem(jbeem->text().toStdString()).oder_werfen();
         if (vorwaerts) {
           QCOMPARE(jebeem::nach_gregorianisch(d, jebeem::tiedatum),
                    als_serial(vorher));

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "utf8.h"
+
+namespace jebeem {
+
+std::optional<Zeichen> utf8_zeichen(std::string_view text) noexcept {
+  if (text.empty()) return std::nullopt;
+  const auto byte = [&](std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+  };
+  const unsigned char b = byte(0);
+  if (b < 0x80) return Zeichen{b, 1};
+  std::size_t laenge = 0;
+  char32_t c = 0;
+  if (b >= 0xc2 && b <= 0xdf) {
+    laenge = 2;
+    c = b & 0x1fu;
+  } else if (b >= 0xe0 && b <= 0xef) {
+    laenge = 3;
+    c = b & 0x0fu;
+  } else if (b >= 0xf0 && b <= 0xf4) {
+    laenge = 4;
+    c = b & 0x07u;
+  } else {
+    return std::nullopt;
+  }
+  if (text.size() < laenge) return std::nullopt;
+  for (std::size_t i = 1; i < laenge; ++i) {
+    if ((byte(i) & 0xc0u) != 0x80u) return std::nullopt;
+    c = (c << 6) | (byte(i) & 0x3fu);
+  }
+  if ((laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000) ||
+      (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) {
+    return std::nullopt;
+  }
+  return Zeichen{c, laenge};
+}
+
+std::size_t zeichenanfang(std::string_view text, std::size_t stelle) noexcept {
+  std::size_t n = stelle;
+  while (n > 0 && n < text.size() &&
+         (static_cast<unsigned char>(text[n]) & 0xc0u) == 0x80u) {
+    --n;
+  }
+  return n == 0 ? stelle : n;
+}
+
+std::u16string utf16(std::string_view text) {
+  std::u16string aus;
+  aus.reserve(text.size());
+  while (!text.empty()) {
+    const std::optional<Zeichen> z = utf8_zeichen(text);
+    if (!z) {
+      aus += u'\uFFFD';
+      text.remove_prefix(1);
+      continue;
+    }
+    if (z->code >= 0x10000) {
+      const char32_t v = z->code - 0x10000;
+      aus += static_cast<char16_t>(0xd800 + (v >> 10));
+      aus += static_cast<char16_t>(0xdc00 + (v & 0x3ff));
+    } else {
+      aus += static_cast<char16_t>(z->code);
+    }
+    text.remove_prefix(z->laenge);
+  }
+  return aus;
+}
+
+}  // namespace jebeem

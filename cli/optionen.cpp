@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "optionen.h"
+
+#include "lesen.h"
+#include "plattform.h"
+
+namespace jebeem {
+
+namespace {
+
+constexpr Optionsangabe tabelle[] = {
+    {Option::rueckwaerts, "-r", "--rueckwaerts", "",
+     "J'ebeem-Daten in gregorianische Tage (JJJJ-MM-TT)"},
+    {Option::monat, "-m", "--monat", "",
+     "das Monatsblatt: die 15 Tage des J'ebeem-Monats, in\n"
+     "dem DATUM (ohne DATUM: heute) oder mit -r TEXT liegt,\n"
+     "je mit gregorianischem Tag und Wochentag; der Tag\n"
+     "selbst ist mit > markiert und im Terminal hervorgehoben\n"
+     "(nicht mit TERM=dumb oder gesetztem NO_COLOR)"},
+    {Option::ics, "", "--ics", "JAHR",
+     "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
+     "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
+     "J'ebeem-Datum als Titel"},
+    {Option::hilfe, "-h", "--help", "", "diese Hilfe zeigen"},
+    {Option::version, "-V", "--version", "", "die Version zeigen"},
+    {Option::ende, "", "--", "", "alles Folgende ist Eingabe, keine Option"},
+    {Option::standardeingabe, "-", "", "",
+     "allein: von der Standardeingabe lesen, auch im Terminal\n"
+     "(Ende mit " JEBEEM_EINGABE_ENDE ")"},
+};
+
+constexpr std::size_t namensspalte = 19;
+
+const Optionsangabe* finden(std::string_view wort) {
+  for (const Optionsangabe& o : tabelle) {
+    if (wort == o.kurz || wort == o.lang) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::span<const Optionsangabe> optionsliste() { return tabelle; }
+
+std::string optionshilfe() {
+  std::string text;
+  for (const Optionsangabe& o : tabelle) {
+    std::string namen(o.kurz);
+    if (!o.kurz.empty() && !o.lang.empty()) namen += ", ";
+    namen += o.lang;
+    if (!o.argument.empty()) {
+      namen += ' ';
+      namen += o.argument;
+    }
+    namen.resize(namensspalte, ' ');
+    std::string_view zeilen = o.hilfe;
+    std::string einzug = "  " + namen;
+    for (;;) {
+      const std::size_t ende = zeilen.find('\n');
+      text += einzug;
+      text += zeilen.substr(0, ende);
+      text += '\n';
+      if (ende == std::string_view::npos) break;
+      zeilen.remove_prefix(ende + 1);
+      einzug.assign(2 + namensspalte, ' ');
+    }
+  }
+  return text;
+}
+
+Argumente argumente_lesen(std::span<const char* const> argv) {
+  Argumente a;
+  bool nur_eingaben = false;
+  for (std::size_t i = 1; i < argv.size(); ++i) {
+    const std::string_view wort = argv[i];
+    if (nur_eingaben || (wort.size() < 2 && wort != "-") || wort[0] != '-') {
+      a.eingaben.push_back(wort);
+      continue;
+    }
+    std::string_view wert;
+    const Optionsangabe* o = finden(wort);
+    if (!o) {
+      // "--lang=WERT" for an option with an argument.
+      const std::size_t gleich = wort.find('=');
+      o = wort.starts_with("--") && gleich != std::string_view::npos
+              ? finden(wort.substr(0, gleich))
+              : nullptr;
+      if (!o || o->argument.empty()) {
+        a.fehler = "Die Option " + zitiert(wort) + " gibt es nicht.";
+        return a;
+      }
+      wert = wort.substr(gleich + 1);
+    } else if (!o->argument.empty()) {
+      if (++i == argv.size()) {
+        a.fehler = std::string(o->lang) + " braucht ein J'ebeem-Jahr.";
+        return a;
+      }
+      wert = argv[i];
+    }
+    if (o->option == Option::ende) nur_eingaben = true;
+    a.optionen.push_back({o->option, wert});
+  }
+  return a;
+}
+
+}  // namespace jebeem

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// jebeem's options, written once: the parser reads the arguments by this
+// table and `--help` lists it; the tests hold the bash completion and the
+// man page to what `--help` lists.
+//
+//   using namespace jebeem;
+//   const char* argv[] = {"jebeem", "-r", "--ics=524", "--", "-m"};
+//   const Argumente a = argumente_lesen(argv);
+//   a.optionen.size() == 3
+//   a.optionen[0].option == Option::rueckwaerts
+//   a.optionen[1].wert == "524"
+//   a.optionen[2].option == Option::ende
+//   a.eingaben.size() == 1
+//   a.eingaben[0] == "-m"
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jebeem {
+
+enum class Option {
+  rueckwaerts,
+  monat,
+  ics,
+  hilfe,
+  version,
+  ende,             // "--": everything after it is input
+  standardeingabe,  // "-" alone: read standard input, also at a terminal
+};
+
+struct Optionsangabe {
+  Option option;
+  std::string_view kurz;      // "-r"; empty when there is none
+  std::string_view lang;      // "--rueckwaerts"; empty when there is none
+  std::string_view argument;  // the name of its argument; empty: none
+  std::string_view hilfe;     // its lines in --help, "\n" between them
+};
+
+// Every option, in the order --help lists them.
+const std::span<const Optionsangabe> optionsliste();
+
+// The lines of --help that list the options: each option's names (and
+// argument) in a column of 19 characters, its text beside them.
+std::string optionshilfe();
+
+// An option as given, with its argument.
+struct Gegeben {
+  Option option;
+  std::string_view wert;  // the argument; empty for options without one
+};
+
+// The arguments after the program's name, split into options (in their
+// order) and inputs. Reading stops at the first argument that is no
+// option of the table or lacks its argument; `fehler` then holds the
+// sentence for the user, and the options before it are kept, so that a
+// --help given earlier still counts.
+struct Argumente {
+  std::vector<Gegeben> optionen;
+  std::vector<std::string_view> eingaben;
+  std::optional<std::string> fehler;
+};
+Argumente argumente_lesen(std::span<const char* const> argv);
+
+}  // namespace jebeem
