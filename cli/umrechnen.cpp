@@ -22,50 +22,41 @@ Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
 
 namespace {
 
-// One input as read: the text of its line (a reverse result, or the
-// message when it was refused), and its day when it waits for the walk.
-struct Zeile {
+// What one input gives besides a day for the walk: the text of its line
+// (a reverse result), or the message when it was refused.
+struct Text {
   std::string text;
   bool gut = true;
-  std::optional<TDate> tag;
 };
 
-// Reads one input; the forward direction leaves the conversion to the
-// shared walk.
-Zeile lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
-            Quelle quelle) {
-  Zeile z;
+// Reads one input: its day for the shared walk in `tag`, or its text.
+Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
+           Quelle quelle, std::optional<TDate>& tag) {
   const std::string_view e = ohne_leerraum(eingabe);
   if (eingabe.size() > laengste_eingabe) {
-    z.text = zitiert(eingabe) + " ist zu lang für ein Datum.";
-  } else if (e.empty()) {
-    if (quelle.wort.empty()) z.text = "Ein Argument ist leer.";
-    z.gut = !quelle.wort.empty();
-    return z;
-  } else if (richtung == Richtung::rueckwaerts) {
-    const Gelesen<TDate> s = rueckwaerts(e);
-    z.text = s ? iso_text(*s) : s.meldung();
-    z.gut = static_cast<bool>(s);
-    return z;
-  } else {
-    Gelesen<TDate> s = Abweisung{};
-    if (!tageswort(e)) {
-      s = lies_gregorianisch(e);
-    } else {
-      try {
-        s = lies_datum(e, heute());
-      } catch (const Fehler& f) {  // today cannot be found
-        s = Abweisung{f.what()};
-      }
-    }
-    if (s) {
-      z.tag = *s;
-      return z;
-    }
-    z.text = s.meldung();
+    return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
   }
-  z.gut = false;
-  return z;
+  if (e.empty()) {
+    if (quelle.wort.empty()) return {"Ein Argument ist leer.", false};
+    return {};
+  }
+  if (richtung == Richtung::rueckwaerts) {
+    const Gelesen<TDate> s = rueckwaerts(e);
+    return s ? Text{iso_text(*s)} : Text{s.meldung(), false};
+  }
+  Gelesen<TDate> s = Abweisung{};
+  if (!tageswort(e)) {
+    s = lies_gregorianisch(e);
+  } else {
+    try {
+      s = lies_datum(e, heute());
+    } catch (const Fehler& f) {  // today cannot be found
+      s = Abweisung{f.what()};
+    }
+  }
+  if (!s) return {s.meldung(), false};
+  tag = *s;
+  return {};
 }
 
 void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
@@ -87,26 +78,35 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler) {
   // Each input read first, then the days of the forward ones converted in
-  // one shared walk.
-  std::vector<Zeile> zeilen;
-  zeilen.reserve(eingaben.size());
+  // one shared walk. A file holds mostly days: each line keeps only the
+  // place of its day, or kein_tag and a text of its own in `texte`.
+  constexpr std::uint32_t kein_tag = UINT32_MAX;
+  std::vector<std::uint32_t> tag_von(eingaben.size());
   std::vector<TDate> tage;
-  for (const std::string_view eingabe : eingaben) {
-    zeilen.push_back(lesen(eingabe, richtung, heute, quelle));
-    if (zeilen.back().tag) tage.push_back(*zeilen.back().tag);
+  tage.reserve(eingaben.size());
+  std::vector<Text> texte;
+  for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    std::optional<TDate> tag;
+    Text t = lesen(eingaben[i], richtung, heute, quelle, tag);
+    if (tag) {
+      tag_von[i] = static_cast<std::uint32_t>(tage.size());
+      tage.push_back(*tag);
+    } else {
+      tag_von[i] = kein_tag;
+      texte.push_back(std::move(t));
+    }
   }
   const std::vector<JebeemDatum> daten = jebeem_daten(tage, tiedatum);
 
   bool alle_gut = true;
-  std::size_t gewandert = 0;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const Zeile& z = zeilen[i];
-    if (z.tag) {
-      ergebnistext_anhaengen(aus, *z.tag, tiedatum, daten[gewandert++]);
-    } else if (z.gut) {
-      aus += z.text;
+  auto text = texte.begin();
+  for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    if (const std::uint32_t k = tag_von[i]; k != kein_tag) {
+      ergebnistext_anhaengen(aus, tage[k], tiedatum, daten[k]);
+    } else if (text->gut) {
+      aus += (text++)->text;
     } else {
-      meldung_anhaengen(fehler, quelle, i, z.text);
+      meldung_anhaengen(fehler, quelle, i, (text++)->text);
       alle_gut = false;
     }
     aus += '\n';
