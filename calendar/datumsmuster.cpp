@@ -18,11 +18,12 @@ std::string_view zeichen_bei(std::string_view text, std::size_t i) {
   return text.substr(i, z ? z->laenge : 1);
 }
 
-// Blanks of every script, and the line ends.
+// Blanks of every script, and the line ends; in a pattern also U+0085,
+// which Qt's QChar::isSpace counts as one, as the settings' own readers do.
 bool ist_leerraum(std::string_view zeichen) {
   const std::optional<Zeichen> z = utf8_zeichen(zeichen);
-  return jebeem::ist_leerraum(z ? z->code
-                                : static_cast<unsigned char>(zeichen[0]));
+  const char32_t c = z ? z->code : static_cast<unsigned char>(zeichen[0]);
+  return c == 0x85 || jebeem::ist_leerraum(c);
 }
 
 bool ist_buchstabe(char c) {

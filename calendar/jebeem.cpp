@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace jebeem {
@@ -147,10 +148,12 @@ JebeemDatum gehen(JebeemDatum d, std::int32_t tage) noexcept {
 // day, keeping keys of the same day in their order: two passes of a
 // counting sort over 11 bits each, since the days need 22 bits. Faster
 // than a comparison sort for the thousands of days of a block.
-void nach_tagen_sortieren(std::vector<std::uint64_t>& schluessel) {
+void nach_tagen_sortieren(std::vector<std::uint64_t>& schluessel,
+                          Aufwand& aufwand) {
   static_assert(letzter_tag - erster_tag < (1 << 22));
   std::vector<std::uint64_t> hilfe(schluessel.size());
   for (const int verschiebung : {32, 43}) {
+    ++aufwand.sortierlaeufe;
     std::array<std::size_t, (1 << 11) + 1> stelle{};
     const auto ziffer = [&](std::uint64_t k) {
       return static_cast<std::size_t>((k >> verschiebung) & ((1 << 11) - 1));
@@ -178,6 +181,12 @@ Ergebnis nach_jebeem(TDate s, TDate tie) {
 }
 
 std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
+  Aufwand aufwand;
+  return jebeem_daten(tage, tie, aufwand);
+}
+
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
+                                      Aufwand& aufwand) {
   pruefe_serial(tie);
   for (const TDate s : tage) pruefe_serial(s);
   if (tage.size() > UINT32_MAX)
@@ -196,7 +205,7 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
   for (std::size_t i = 0; i < tage.size(); ++i) {
     reihe[i] = schluessel(tage[i], i);
   }
-  nach_tagen_sortieren(reihe);
+  nach_tagen_sortieren(reihe, aufwand);
   const auto erster_danach =
       std::upper_bound(reihe.begin(), reihe.end(), schluessel(tie, UINT32_MAX));
 
@@ -207,7 +216,9 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
     JebeemDatum d = tie_jebeem;
     TDate hier = tie;
     for (auto k = von; k != bis; ++k) {
-      d = gehen(d, abstand(hier, tag(*k)));
+      const std::int32_t schritte = abstand(hier, tag(*k));
+      aufwand.schritte += static_cast<std::uint64_t>(std::abs(schritte));
+      d = gehen(d, schritte);
       hier = tag(*k);
       daten[*k & UINT32_MAX] = d;
     }

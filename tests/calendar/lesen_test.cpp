@@ -192,6 +192,29 @@ TEST(Zitiert, Table) {
        "a\xe2\x80\xae"
        "b",
        "'a\\xE2\\x80\\xAEb'"},
+      {"DEL", "a\x7f", "'a\\x7F'"},
+      // Characters that show as nothing or a blank, each range by its ends.
+      {"soft hyphen", "a\u00ADb", "'a\\xC2\\xADb'"},
+      {"en quad and right-to-left mark", "\u2000\u200F",
+       "'\\xE2\\x80\\x80\\xE2\\x80\\x8F'"},
+      {"line separator and narrow no-break space", "\u2028\u202F",
+       "'\\xE2\\x80\\xA8\\xE2\\x80\\xAF'"},
+      {"medium mathematical space, word joiner, nominal digit shapes",
+       "\u205F\u2060\u206F", "'\\xE2\\x81\\x9F\\xE2\\x81\\xA0\\xE2\\x81\\xAF'"},
+      {"ideographic space", "1\u3000", "'1\\xE3\\x80\\x80'"},
+      {"interlinear annotation anchor and terminator", "\uFFF9\uFFFB",
+       "'\\xEF\\xBF\\xB9\\xEF\\xBF\\xBB'"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+      // Visible characters beside those ranges, of every length, as they
+      // are: the first after the C1 controls, after the blanks, the first
+      // of three bytes (lead byte 0xE0), a Thai letter, the object
+      // replacement character, the first of four bytes, a calendar emoji
+      // and the last plane's first.
+      {"visible beside the hidden ones", "\u00A1\u2030\u2070\u3001\uFFFC",
+       "'\u00A1\u2030\u2070\u3001\uFFFC'"},
+      {"lead byte 0xE0: U+0800 and Thai", "\u0800\u0E01", "'\u0800\u0E01'"},
+      {"four bytes", "\U00010000\U0001F4C5\U00100000",
+       "'\U00010000\U0001F4C5\U00100000'"},
       {"cut after 44 characters", std::string(45, 'x'),
        "'" + std::string(44, 'x') + "…'"},
       {"44 characters whole", std::string(44, 'x'),
@@ -304,6 +327,7 @@ TEST(LiesInForm, OrderAndSeparator) {
       {"several bytes", {{jahr, monat, tag}, "年"}, "2270年12年17", tiedatum},
       {"four numbers", {}, "17.12.2270.1", nein},
       {"five-digit year", {}, "17.12.22700", nein},
+      {"five digits, though a day in range", {}, "17.12.02270", nein},
       {"year 0", {}, "17.12.0", nein},
       {"day 31 in November", {}, "31.11.2270", nein},
       {"empty field", {}, "17..2270", nein},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "jebeem.h"
+#include "kalenderdatei.h"
 #include "lesen.h"
 
 namespace {
@@ -488,6 +490,15 @@ class AmRohr {
     }
   }
 
+  // Waits until jebeem has taken all that was written from the pipe.
+  void gelesen_abwarten() {
+    for (int i = 0; i < 5000; ++i) {
+      int offen = 0;
+      if (ioctl(schreibende, FIONREAD, &offen) != 0 || offen == 0) return;
+      usleep(1000);
+    }
+  }
+
   int beenden() {
     close(schreibende);
     schreibende = -1;
@@ -515,6 +526,23 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
   EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
   rohr.schreiben("17.12.2270");  // no line end: answered at the end
   EXPECT_EQ(rohr.beenden(), 0);
+}
+
+// A byte-order mark counts only at the very start of the input, also
+// when it comes in pieces; after the first line it is input.
+TEST(Cli, ByteOrderMarkFromAPipe) {
+  AmRohr rohr;
+  rohr.schreiben("\xef\xbb");
+  rohr.gelesen_abwarten();  // the mark's first bytes alone in one read
+  rohr.schreiben(
+      "\xbf"
+      "2272-04-30\n");
+  EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+  rohr.schreiben(
+      "\xef\xbb\xbf"
+      "2272-04-30\n");
+  EXPECT_EQ(rohr.antwort(), "");  // refused: a message, an empty line
+  EXPECT_EQ(rohr.beenden(), 1);
 }
 
 // "heute" in a stream is the day on which its line is read: a run that
@@ -564,6 +592,23 @@ TEST(Cli, MessagesNameTheLine) {
   EXPECT_EQ(l.status, 1);
 }
 
+namespace {
+
+// Input whose line 257 is `zeile`, starting `davor` bytes before the end
+// of jebeem's first read of a file (256 KiB); the 256 lines before it are
+// blank (up to 1,023 blanks each), which gives empty output lines.
+std::string ueber_die_lesegrenze(std::size_t davor, const std::string& zeile) {
+  const std::size_t vorher = (std::size_t{1} << 18) - davor;
+  std::string eingabe;
+  for (std::size_t i = 0; i < 256; ++i) {
+    eingabe.append(vorher / 256 + (i < vorher % 256 ? 1 : 0) - 1, ' ');
+    eingabe += '\n';
+  }
+  return eingabe + zeile + "\n2272-04-30\n";
+}
+
+}  // namespace
+
 // Nothing of a bad input reaches the terminal raw, and a long one is cut.
 TEST(Cli, MessagesStayShortAndPrintable) {
   struct Fall {
@@ -582,6 +627,30 @@ TEST(Cli, MessagesStayShortAndPrintable) {
       {"a megabyte line", std::string(1 << 20, 'y') + "\n2272-04-30\n",
        "jebeem: Zeile 1: '" + std::string(44, 'y') +
            "…' ist zu lang für ein Datum.\n"},
+      {"too long across the read boundary, 1024 bytes before it",
+       ueber_die_lesegrenze(1024, std::string(1100, 'y')),
+       "jebeem: Zeile 257: '" + std::string(44, 'y') +
+           "…' ist zu lang für ein Datum.\n"},
+      {"too long across the read boundary, one byte before it",
+       ueber_die_lesegrenze(1, std::string(1100, 'y')),
+       "jebeem: Zeile 257: '" + std::string(44, 'y') +
+           "…' ist zu lang für ein Datum.\n"},
+      {"1024 bytes across the read boundary: not too long",
+       ueber_die_lesegrenze(512, std::string(1024, 'z')),
+       "jebeem: Zeile 257: '" + std::string(44, 'z') +
+           "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"hidden characters escaped, a Thai letter and an emoji kept",
+       "\u0E01\u2060\U0001F4C5\n",
+       "jebeem: Zeile 1: '\u0E01\\xE2\\x81\\xA0\U0001F4C5' ist kein Datum "
+       "der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"a cut-off byte-order mark at the end is input", "\xef\xbb",
+       "jebeem: Zeile 1: '\\xEF\\xBB' ist kein Datum der Form JJJJ-MM-TT "
+       "oder TT.MM.JJJJ.\n"},
+      {"a byte-order mark after the first line is input",
+       "2272-04-30\n\xef\xbb\xbf"
+       "2272-04-30\n",
+       "jebeem: Zeile 2: '\\xEF\\xBB\\xBF2272-04-30' ist kein Datum der "
+       "Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -823,6 +892,35 @@ TEST(Cli, ExitStatusAndItsCause) {
        {},
        2,
        "jebeem: - steht allein"},
+      {"- beside -m", {"-m", "-"}, {}, 2, "jebeem: - steht allein"},
+      {"- beside --ics",
+       {"--ics", "524", "-"},
+       {},
+       2,
+       "jebeem: - steht allein"},
+      {"month checked before the year",
+       {"0000-13-01"},
+       {},
+       1,
+       "jebeem: '0000-13-01' ist kein gültiges Datum.\n"},
+      {"--ics: a year wholly outside the range",
+       {"--ics", "9999"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres 9999 liegen außerhalb von "
+       "01.01.0001 bis 31.12.9999.\n"},
+      {"--ics: a year beyond 32 bits does not wrap round to 524",
+       {"--ics", "4294967820"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres '4294967820' liegen außerhalb "
+       "von 01.01.0001 bis 31.12.9999.\n"},
+      {"--ics: below 32 bits",
+       {"--ics=-2147483649"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres '-2147483649' liegen außerhalb "
+       "von 01.01.0001 bis 31.12.9999.\n"},
       {"bad input to a full disk: both said",
        {"quatsch"},
        {nullptr, false, "/dev/full"},
@@ -902,4 +1000,32 @@ TEST(Cli, HighlightFollowsTheConventions) {
     EXPECT_EQ(gezeigt.find("\x1b[7m") != std::string::npos, f.farbig);
     EXPECT_NE(gezeigt.find(">  6.  30.04.2272  Dienstag"), std::string::npos);
   }
+}
+
+// The iCalendar writer through its own interface, with a version text that
+// needs what the days' own lines never need: escaping (\ ; , and the line
+// end of a TEXT value) and folding (at most 75 octets a line, never inside
+// a character, each further line after one blank).
+TEST(Kalenderdatei, FoldsLongLinesAndEscapesText) {
+  const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
+      524, "20261215T090000Z",
+      "1.0.0; Nachtbau, C:\\jebeem\nStand 15.2.äöü, Prüfsumme "
+      "0123456789abcdef0123456789abcdef0123456789abcdef012 €€ Ende");
+  EXPECT_NE(k.text.find("\r\n"
+                        "PRODID:-//J'ebeem-Datum//jebeem 1.0.0\\; Nachtbau\\, "
+                        "C:\\\\jebeem\\nStand 15.2.\r\n"
+                        " äöü\\, Prüfsumme "
+                        "0123456789abcdef0123456789abcdef0123456789abcdef012 "
+                        "\r\n"
+                        " €€ Ende//DE\r\n"),
+            std::string::npos)
+      << k.text.substr(0, 400);
+  EXPECT_EQ(k.tage, 1500u);
+  // 75 octets exactly: one line.
+  EXPECT_NE(jebeem::kalenderdatei(524, "20261215T090000Z",
+                                  "1.0.0+nightly.20261215.abcdef0123456789")
+                .text.find("\r\nPRODID:-//J'ebeem-Datum//jebeem "
+                           "1.0.0+nightly.20261215.abcdef0123456789//DE\r\n"
+                           "CALSCALE:"),
+            std::string::npos);
 }

@@ -338,6 +338,8 @@ class SeiteTest(MitDeutschemBrowser):
             ("letter O for zero", "2O24", None),
             ("first year", "-29", "01.01.0001"),
             ("typographic minus", "\u221229", "01.01.0001"),
+            ("en dash as minus", "\u201329", "01.01.0001"),
+            ("full-width minus", "\uff0d29", "01.01.0001"),
             ("Arabic-Indic digits", "\u0665\u0662\u0664", "30.04.2272"),
             ("Persian digits", "\u06f5\u06f2\u06f4", "30.04.2272"),
             ("full-width digits", "\uff15\uff12\uff14", "30.04.2272"),
@@ -345,7 +347,7 @@ class SeiteTest(MitDeutschemBrowser):
         ]
         for (regel, getippt, zurueck) in faelle:
             with self.subTest(regel=regel):
-                if getippt in ("-29", "\u221229"):
+                if zurueck == "01.01.0001":
                     self.s.waehlen(TAG, "11")
                     self.s.waehlen(MONAT1, NAMEN[2])
                     self.s.waehlen(MONAT2, NAMEN[7].lower())
@@ -429,6 +431,15 @@ class SeiteTest(MitDeutschemBrowser):
         self.assertEqual(status.get_attribute("textContent"),
                          "6. Vriha'vriha 524 nach der stummen Zeit")
         self.assertEqual(status.get_attribute("aria-live"), "polite")
+        # The reverse result is announced too; a message takes the old
+        # result's place there as well, so that no stale answer is read out.
+        self.s[UMRECHNEN2].click()
+        self.assertEqual(status.get_attribute("textContent"), "30.04.2272")
+        self.s.datum_tippen("")
+        self.s[UMRECHNEN1].click()
+        self.assertEqual(self.s.meldung(),
+                         "Bitte einen gregorianischen Tag eingeben.")
+        self.assertEqual(status.get_attribute("textContent"), "")
 
     def test_phone_width_and_dark_mode(self):
         t = self.treiber
@@ -513,8 +524,8 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s = self.oeffnen("#2000-02-30")
         self.assertEqual(s.meldung(), "Der 30.02.2000 ist kein gültiges Datum.")
         self.assertEqual(s.ergebnisse(), ("", ""))
-        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=1.0.0.x", "#%FF",
-                         "#2272-04-30%"]:
+        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=0.0.0.1",
+                         "#j=1.0.0.x", "#%FF", "#2272-04-30%"]:
             with self.subTest(anker=schlecht):
                 s = self.oeffnen(schlecht)
                 self.assertEqual(s.ergebnisse(), ("", ""))
