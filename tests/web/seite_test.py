@@ -211,6 +211,8 @@ class SeiteTest(MitDeutschemBrowser):
             ("German form", "30.04.2272", vriha),
             ("day and month without zeros", "30.4.2272", vriha),
             ("ISO form", "2272-04-30", vriha),
+            # A German phone's number pad has "," for its only separator.
+            ("decimal commas", "30,04,2272", vriha),
             ("Arabic-Indic digits, blanks around",
              "  \u0663\u0660.\u0660\u0664.\u0662\u0662\u0667\u0662 ", vriha),
             ("Devanagari digits",
@@ -520,20 +522,51 @@ class SeiteExtrasTest(MitDeutschemBrowser):
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
         s = self.oeffnen("#j=6.3.3.524")
         self.assertEqual(s.wert(ZURUECK), "30.04.2272")
-        # A day that does not exist: said, not shown as a stale result.
+        # A day that does not exist: said as for the day typed, not shown
+        # as a stale result.
         s = self.oeffnen("#2000-02-30")
-        self.assertEqual(s.meldung(), "Der 30.02.2000 ist kein gültiges Datum.")
+        self.assertEqual(s.meldung(), "'30.02.2000' ist kein gültiges Datum.")
         self.assertEqual(s.ergebnisse(), ("", ""))
-        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=0.0.0.1",
-                         "#j=1.0.0.x", "#%FF", "#2272-04-30%"]:
-            with self.subTest(anker=schlecht):
-                s = self.oeffnen(schlecht)
+        # An address that is no link of the page's own is left alone, and
+        # a broken %-escape stops nothing: the page still converts.
+        for fremd in ["#quatsch", "#%FF"]:
+            with self.subTest(anker=fremd):
+                s = self.oeffnen(fremd)
                 self.assertEqual(s.ergebnisse(), ("", ""))
                 self.assertEqual(s.meldung(), "")
-                # A broken %-escape stops nothing: the page still converts.
                 s[UMRECHNEN1].click()
                 self.assertEqual(s.wert(JEBEEM),
                                  "6. Vriha'vriha 524 nach der stummen Zeit")
+        # A broken link of the page's own is said, in place of the result
+        # shown before it.
+        form = ("ist kein J'ebeem-Datum der Form #j=Tag.Teil.Teil.Jahr, "
+                "z. B. #j=6.3.3.524.")
+        faelle = [
+            ("day out of range", "#j=99.3.3.524", "'#j=99.3.3.524' " + form),
+            ("day past 15", "#j=16.0.0.1", "'#j=16.0.0.1' " + form),
+            ("day zero", "#j=0.0.0.1", "'#j=0.0.0.1' " + form),
+            ("year no number", "#j=1.0.0.x", "'#j=1.0.0.x' " + form),
+            ("empty", "#j=", "'#j=' " + form),
+            ("year out of range", "#j=6.3.3.9999",
+             "Bitte ein J'ebeem-Jahr von \u221229 bis 2405 eingeben."),
+            ("day too short", "#1.1.1",
+             "'1.1.1' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+            ("stray percent", "#2272-04-30%",
+             "'2272-04-30%' ist kein Datum der Form JJJJ-MM-TT oder "
+             "TT.MM.JJJJ."),
+            ("no such day", "#2272-02-31",
+             "'31.02.2272' ist kein gültiges Datum."),
+        ]
+        for (regel, anker, meldung) in faelle:
+            with self.subTest(regel):
+                s = self.oeffnen(anker)
+                self.assertEqual(s.meldung(), meldung)
+                self.assertEqual(s.ergebnisse(), ("", ""))
+        s = self.oeffnen("#j=6.3.3.524")
+        self.treiber.get("file://" + SEITE + "#j=99.3.3.524")
+        WebDriverWait(self.treiber, 5).until(lambda t: s.meldung())
+        self.assertEqual(s.meldung(), "'#j=99.3.3.524' " + form)
+        self.assertEqual(s.ergebnisse(), ("", ""))
         # Conversions go into the history; back shows the earlier one.
         s = self.oeffnen()
         s[UMRECHNEN1].click()
@@ -556,8 +589,8 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         # Digits of other scripts and a true minus, as in the year field.
         s[EINGABE].send_keys("11. Menkha'haerth \u2212\u0662\u0669", Keys.ENTER)
         self.assertEqual(s.wert(ZURUECK), "01.01.0001")
-        # Text left in the field counts only with Enter there: the button
-        # converts what the lists show.
+        # Text typed before the lists were last set does not count: the
+        # button converts what the lists show.
         s[EINGABE].send_keys("6. Vriha'vriha 524")
         s.waehlen(TAG, "15")
         s[UMRECHNEN2].click()
@@ -568,6 +601,25 @@ class SeiteExtrasTest(MitDeutschemBrowser):
                          "'quatsch' ist kein J'ebeem-Datum der Form \"6. "
                          "Vriha'vriha 524 nach der stummen Zeit\".")
         self.assertEqual(s.wert(ZURUECK), "")
+
+    def test_button_converts_typed_text(self):
+        # Typed after the lists were set, by a link or by nothing yet, the
+        # text is what the button converts, as Enter there does.
+        for anker in ["#2272-04-30", ""]:
+            with self.subTest(anker=anker):
+                s = self.oeffnen(anker)
+                s[EINGABE].send_keys("1. Nargo'nargo 524")
+                s[UMRECHNEN2].click()
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual(s.wert(ZURUECK), "17.12.2270")
+                self.assertEqual(
+                    (s.wert(TAG), s.wert(MONAT1), s.wert(MONAT2)),
+                    ("1", "0", "0"))
+        # A forward conversion after the typing sets the lists: they count.
+        s[EINGABE].send_keys("1. Nargo'nargo 524")
+        s[UMRECHNEN1].click()
+        s[UMRECHNEN2].click()
+        self.assertEqual(s.wert(ZURUECK), "30.04.2272")
 
     def test_month_sheet(self):
         aussen = "außerhalb von 01.01.0001 bis 31.12.9999"
@@ -662,6 +714,26 @@ class SprachenTest(unittest.TestCase):
                                      ["12", "17", "2270"])
                 finally:
                     treiber.quit()
+
+    @unittest.skipUnless(MOTOR == "webkit",
+                         "only WebKitGTK takes the plain C locale as its "
+                         "language")
+    def test_plain_c_locale(self):
+        # A system without a language: WebKit hands the page "C", which is
+        # no language tag.
+        umgebung = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "",
+                    "LC_MESSAGES": ""}
+        treiber = webkit.starten(None, umgebung=umgebung)
+        try:
+            s = Seite(treiber)
+            s[UMRECHNEN1].click()
+            s[UMRECHNEN2].click()
+            self.assertEqual(s.meldung(), "")
+            self.assertEqual(sorted(zahlen(s.wert(ZURUECK))),
+                             ["04", "2272", "30"], s.wert(ZURUECK))
+            self.assertTrue(treiber.current_url.endswith("#j=6.3.3.524"))
+        finally:
+            treiber.quit()
 
 
 if __name__ == "__main__":

@@ -41,18 +41,29 @@ def xserver_starten():
     os.environ["DISPLAY"] = ":" + nummer
 
 
-def starten(sprache="de-DE", breite=900, hoehe=1000, dunkel=False):
+def starten(sprache="de-DE", breite=900, hoehe=1000, dunkel=False,
+            umgebung=None):
     """WebKitGTK speaking `sprache`, its window breite x hoehe, in a dark
-    theme if `dunkel`."""
+    theme if `dunkel`. With `sprache` None it speaks the system's language,
+    taken from the environment with the variables `umgebung` set."""
     xserver_starten()
     optionen = webdriver.WebKitGTKOptions()
     optionen.binary_location = FENSTER
     optionen.add_argument("--automation")
-    optionen.add_argument("--sprache=" + sprache)
+    if sprache:
+        optionen.add_argument("--sprache=" + sprache)
     if dunkel:
         optionen.add_argument("--dunkel")
     optionen.set_capability("browserName", "jebeem-test")
-    treiber = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=optionen)
+    # The driver, and the browser it starts, inherit this environment.
+    vorher = dict(os.environ)
+    os.environ.update(umgebung or {})
+    try:
+        treiber = webdriver.WebKitGTK(executable_path=WEBDRIVER,
+                                      options=optionen)
+    finally:
+        os.environ.clear()
+        os.environ.update(vorher)
     try:
         treiber.set_window_size(breite, hoehe)
     except BaseException:

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """A bare WebKitGTK window for WebKitWebDriver: the web view alone, so that
 it can be as narrow as a phone (MiniBrowser's toolbar keeps its window at
-447 px or more), in the language given.
+447 px or more), in the language given (else the system's).
 
     webkit_fenster.py --automation [--sprache=de-DE] [--dunkel]
 
@@ -16,7 +16,7 @@ gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
 from gi.repository import Gtk, WebKit2  # noqa: E402
 
-sprache = "de-DE"
+sprache = None
 for argument in sys.argv[1:]:
     if argument.startswith("--sprache="):
         sprache = argument.split("=", 1)[1]
@@ -26,7 +26,8 @@ for argument in sys.argv[1:]:
 
 kontext = WebKit2.WebContext.get_default()
 kontext.set_automation_allowed(True)
-kontext.set_preferred_languages([sprache])
+if sprache:
+    kontext.set_preferred_languages([sprache])
 
 
 def neue_ansicht(_sitzung):

@@ -18,6 +18,19 @@ function ascii(text) {
   }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
 }
 
+// The browser's first language that is a valid language tag, else German:
+// a system without a language (the C locale) hands WebKit "C", which Intl
+// refuses.
+function browsersprache() {
+  for (const s of [...(navigator.languages || []), navigator.language]) {
+    try {
+      const tag = Intl.getCanonicalLocales(s)[0];
+      if (tag) return tag;
+    } catch {}  // no language tag: the next one
+  }
+  return "de";
+}
+
 // The Gregorian result in the browser's language and digits, but always
 // in the Gregorian calendar and with the year in four digits. The formats
 // are made on first use: making them costs some engines more than the
@@ -25,7 +38,7 @@ function ascii(text) {
 let formate = null;
 function format() {
   if (formate) return formate;
-  const sprache = navigator.language;
+  const sprache = browsersprache();
   formate = {
     datum: new Intl.DateTimeFormat(sprache, {
       calendar: "gregory",

@@ -31,7 +31,7 @@ function kalenderAnbieten(modul) {
   if (!hatKalender(wahl)) return;
   feld.kalender.hidden = false;
   feld.kalender.addEventListener("click", () => {
-    const e = modul.vorwaertsText(ascii(feld.gregorianisch.value).trim());
+    const e = modul.vorwaertsText(feldText());
     wahl.value = e.fehler ? "" : iso(e.gjahr, e.gmonat, e.gtag);
     try {
       wahl.showPicker();
@@ -45,6 +45,13 @@ function kalenderAnbieten(modul) {
     feld.gregorianisch.value = tmj(t[1], t[2], t[3]);
     feld.gregorianisch.focus();
   });
+}
+
+// The field's text for the reader: digits of any script, blanks around,
+// and the decimal comma as ".", the only separator a phone's number pad
+// offers in German (or Arabic, "\u066B").
+function feldText() {
+  return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
 }
 
 function vorwaertsAnlegen(modul, blatt) {
@@ -66,10 +73,9 @@ function vorwaertsAnlegen(modul, blatt) {
     if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
   }
 
-  // The field read by the library's reader, as typed: digits of any
-  // script, blanks around.
+  // The field read by the library's reader, as typed.
   function umrechnen() {
-    const text = ascii(feld.gregorianisch.value).trim();
+    const text = feldText();
     if (!text) {
       fehler("Bitte einen gregorianischen Tag eingeben.");
       return;
@@ -86,12 +92,13 @@ function vorwaertsAnlegen(modul, blatt) {
   });
   kalenderAnbieten(modul);
 
-  // A day from the address ("JJJJ-MM-TT" and its parts), shown in the
-  // field as TT.MM.JJJJ.
-  function ausAdresse(t) {
-    feld.gregorianisch.value = tmj(t[1], t[2], t[3]);
-    anzeigen(modul.vorwaerts(Number(t[1]), Number(t[2]), Number(t[3])),
-             false);
+  // A day from the address, "JJJJ-MM-TT" shown in the field as TT.MM.JJJJ,
+  // anything else as it stands; read as if typed there, so that a broken
+  // link is told as a day typed wrongly would be.
+  function ausAdresse(anker) {
+    const t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker);
+    feld.gregorianisch.value = t ? tmj(t[1], t[2], t[3]) : anker;
+    anzeigen(modul.vorwaertsText(feldText()), false);
   }
 
   return { umrechnen, ausAdresse };
