@@ -345,6 +345,11 @@ class SeiteTest(MitDeutschemBrowser):
             ("Arabic-Indic digits", "\u0665\u0662\u0664", "30.04.2272"),
             ("Persian digits", "\u06f5\u06f2\u06f4", "30.04.2272"),
             ("full-width digits", "\uff15\uff12\uff14", "30.04.2272"),
+            # Five styles of mathematical digits stand in one run.
+            ("double-struck digits", "\U0001d7dd\U0001d7da\U0001d7dc",
+             "30.04.2272"),
+            ("monospace digits", "\U0001d7fb\U0001d7f8\U0001d7fa",
+             "30.04.2272"),
             ("blanks around", " 524 ", "30.04.2272"),
         ]
         for (regel, getippt, zurueck) in faelle:

@@ -8,13 +8,14 @@
 function ascii(text) {
   return text.replace(/\p{Nd}/gu, (ziffer) => {
     const c = ziffer.codePointAt(0);
-    // Digits come in runs of ten from zero; find where this run starts.
+    // Digits come in blocks of ten from zero, some blocks next to each
+    // other (the five mathematical styles): count from the start of the
+    // whole run of digits.
     let anfang = c;
-    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1)) &&
-           c - (anfang - 1) < 10) {
+    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1))) {
       --anfang;
     }
-    return String(c - anfang);
+    return String((c - anfang) % 10);
   }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
 }
 
