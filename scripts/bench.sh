@@ -7,7 +7,7 @@
 #   scripts/bench.sh [ARGUMENTE FUER jebeem_bench]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DJEBEEM_BENCH=ON -DJEBEEM_TESTS=OFF >/dev/null
@@ -28,10 +28,7 @@ fi
 # file and beside one farthest day alone, in turns; medians of 5 runs.
 arbeitsordner_anlegen
 datei=$ARBEIT/hunderttausend.txt
-awk 'BEGIN { srand(20261215)
-  for (i = 0; i < 100000; i++) {
-    j = 1 + int(rand() * 9999); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
-    printf "%04d-%02d-%02d\n", j, m, t } }' >"$datei"
+zufallstage 100000 20261215 >"$datei"
 ms() { local a; a=$(date +%s%N); "$@" <"$datei" >/dev/null; echo $((($(date +%s%N) - a) / 1000000)); }
 echo 9999-12-31 >"$ARBEIT/ein_tag.txt"
 for _ in 1 2 3 4 5; do
@@ -52,10 +49,7 @@ awk -v a="$j" -v b="$e" 'BEGIN { printf "Verhältnis 100 000 Zeilen/ein Tag: %.1
 # of 5. Peak memory (GNU time) for 100,000 and for 1,000,000 lines, and
 # for 20 lines of a megabyte each: it should not grow with either.
 pakete_sicherstellen dateutils time
-awk 'BEGIN { srand(20261216)
-  for (i = 0; i < 1000000; i++) {
-    j = 1601 + int(rand() * 2495); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
-    printf "%04d-%02d-%02d\n", j, m, t } }' >"$ARBEIT/million.txt"
+zufallstage 1000000 20261216 1601 4095 >"$ARBEIT/million.txt"
 head -n 100000 "$ARBEIT/million.txt" >"$ARBEIT/gut.txt"
 sed 's/^/x/' "$ARBEIT/gut.txt" >"$ARBEIT/schlecht.txt"
 awk 'BEGIN { for (i = 0; i < 20; i++) { for (k = 0; k < 16384; k++) printf "%s", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"; print "" } }' >"$ARBEIT/lang.txt"

@@ -5,7 +5,7 @@
 #   scripts/bildschirmfoto.sh [DATEI]   (default docs/fenster.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool imagemagick
 
 ziel=${1:-docs/fenster.png}

@@ -6,7 +6,7 @@
 # last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${WEBPAKETE[@]}"
 # npm: the machine's own where there is one, else Debian's.
 command -v npm >/dev/null || pakete_sicherstellen npm

@@ -5,11 +5,12 @@
 #   scripts/run.sh 2272-04-30
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}"
 
+mapfile -t flags < <(debian_bauflags)
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DJEBEEM_TESTS=OFF >/dev/null
+  -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
 cmake --build build/run
 
 if [ $# -gt 0 ]; then

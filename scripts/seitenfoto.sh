@@ -5,7 +5,7 @@
 #   scripts/seitenfoto.sh [DATEI]   (default docs/seite.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen chromium chromium-driver python3-selenium
 ziel=${1:-docs/seite.png}
 seite=$(scripts/web.sh | tail -n 1)

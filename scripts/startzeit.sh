@@ -6,7 +6,7 @@
 #   scripts/startzeit.sh [LAEUFE]   (default 7)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" xvfb xauth xdotool zenity
 
 laeufe=${1:-7}

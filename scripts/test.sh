@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything with the tests and runs the whole test suite: once as
-# built for users, as WebAssembly, cross-built for Windows under wine (with
-# the zip and the installer), once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a short, bounded time.
+# built for users, as WebAssembly, cross-built for Windows under wine, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
+# target for a short, bounded time. The release (scripts/release.sh) is
+# built once, and its own Debian package, zip and installer are what the
+# package tests check; last, the release is built twice more in scratch
+# clones and must come out the same to the byte (scripts/nachbau.sh).
 #   JEBEEM_FUZZ_SEKUNDEN  seconds for each fuzz target (default 20; 0: none)
+#   JEBEEM_NACHBAU=0      leaves out the two builds of the release
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion faketime
+  python3-icalendar khal bash-completion devscripts faketime
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -24,23 +28,27 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-echo "== Debian-Paket"
-cmake --build build/test --target package
-tests/paket_test.sh build/test/jebeem-datum_*.deb
+echo "== Veröffentlichung (scripts/release.sh)"
+# With the tests of the package build, on the programs as packed.
+release=$(JEBEEM_RELEASE_TESTS=1 scripts/release.sh | tail -n 1)
 
-echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
-pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
-# npm packs and tests the library's npm package: the machine's own where
-# there is one, else Debian's.
-command -v npm >/dev/null || pakete_sicherstellen npm
+echo "== Debian-Paket der Veröffentlichung"
+tests/paket_test.sh "$release"/jebeem-datum_*.deb
+
+echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
+pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
+  firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
+  gir1.2-webkit2-4.1 python3-gi xvfb
+# npm packs and tests the library's npm package.
+npm_von_debian
 web_umgebung
 emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DJEBEEM_NPM="$JEBEEM_NPM" "$python"
 cmake --build build/webtest -j "$jobs"
 ctest --test-dir build/webtest --output-on-failure
 
-echo "== Windows: mit mingw-w64 gebaut, unter wine getestet, Zip und Installationsprogramm"
-scripts/windows.sh
+echo "== Windows: mit mingw-w64 gebaut, unter wine getestet; Zip und Installationsprogramm der Veröffentlichung"
+scripts/windows.sh "$release"
 
 echo "== Tests unter AddressSanitizer und UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitizer -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -71,4 +79,9 @@ if [ "$sekunden" -gt 0 ]; then
       -artifact_prefix=build/fuzz/funde/$ziel- "$korpus" 2>&1 | tail -n 3
     echo "$ziel: keine Funde"
   done
+fi
+
+if [ "${JEBEEM_NACHBAU:-1}" != 0 ]; then
+  echo "== Nachbau: die Veröffentlichung zweimal, Byte für Byte verglichen"
+  scripts/nachbau.sh
 fi

@@ -5,7 +5,7 @@
 # file that opens straight from disk. Prints the page's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen "${WEBPAKETE[@]}"
 web_umgebung
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Cross-builds jebeem.exe and jebeem-datum.exe for 64-bit Windows with
-# Debian's mingw-w64 (build/windows, warnings as errors), runs their tests
-# under wine, builds the zip and the installer, installs and uninstalls
-# the installer silently under wine, and prints the zip's path last.
+# Debian's mingw-w64 (build/windows, warnings as errors) and runs their
+# tests under wine; then checks the release's zip and installer (those of
+# scripts/release.sh, which it runs first unless given a release folder):
+# the zip unpacked, the installer installed and uninstalled silently under
+# wine. Prints the zip's path last.
+#   scripts/windows.sh [RELEASE-ORDNER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 # The window's key-press test needs Xvfb, xdotool, xclip, ImageMagick and
 # wine's own fonts.
 pakete_sicherstellen cmake ninja-build g++-mingw-w64-x86-64-posix \
   googletest wine wine64 fonts-wine nsis python3 xvfb xdotool xclip imagemagick \
-  locales-all
+  locales-all unzip
 bau=build/windows
 cmake -S . -B "$bau" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -19,18 +22,18 @@ cmake -S . -B "$bau" -G Ninja \
   -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build "$bau" -j "$(nproc)"
 
-# The build's wine prefix, made once (about half a minute); its server
-# stays a while after each program, so that a start does not wait for the
-# server of the one before to go.
-export WINEPREFIX=$PWD/$bau/wine WINEDEBUG=-all
-cmake/wine.sh "$WINEPREFIX" cmd /c exit
-wineserver -w
-wineserver -p30
+# The build's own wine prefix, made once.
+wine_vorbereiten "$PWD/$bau/wine"
 ctest --test-dir "$bau" --output-on-failure -j "$(nproc)"
 
-cmake --build "$bau" --target package >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
-tests/installer_test.sh "$bau/jebeem-datum-$version-win64.exe" \
-  "$PWD/$bau/wine-installer"
-echo "Installationsprogramm: $PWD/$bau/jebeem-datum-$version-win64.exe"
-echo "$PWD/$bau/jebeem-datum-$version-win64.zip"
+release=${1:-}
+if [ -z "$release" ]; then
+  release=$(scripts/release.sh | tail -n 1)
+fi
+zip=$release/jebeem-datum-$version-win64.zip
+installer=$release/jebeem-datum-$version-win64.exe
+tests/zip_test.sh "$zip" "$PWD/$bau/wine"
+tests/installer_test.sh "$installer" "$PWD/$bau/wine-installer"
+echo "Installationsprogramm: $installer"
+echo "$zip"

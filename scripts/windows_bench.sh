@@ -4,10 +4,10 @@
 # turns (medians of 5): 1,000,000 random days on standard input (one
 # shared walk from the tie day) and one farthest day alone (mostly the
 # start); then the sizes of both Windows programs and of the zip, as
-# scripts/windows.sh built them.
+# scripts/release.sh built them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/pakete.sh
+. scripts/skripthilfen.sh
 pakete_sicherstellen cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine \
   wine64
 cmake -S . -B build/bench-linux -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -17,18 +17,12 @@ cmake -S . -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DJEBEEM_TESTS=OFF \
   >/dev/null
 cmake --build build/bench-windows --target jebeem >/dev/null
-export WINEPREFIX=$PWD/build/bench-windows/wine WINEDEBUG=-all
-cmake/wine.sh "$WINEPREFIX" cmd /c exit
-wineserver -w
-wineserver -p30
+wine_vorbereiten "$PWD/build/bench-windows/wine"
 nativ=build/bench-linux/cli/jebeem
 exe=build/bench-windows/cli/jebeem.exe
 
 arbeitsordner_anlegen
-awk 'BEGIN { srand(20261217)
-  for (i = 0; i < 1000000; i++) {
-    j = 1 + int(rand() * 9999); m = 1 + int(rand() * 12); t = 1 + int(rand() * 28)
-    printf "%04d-%02d-%02d\n", j, m, t } }' >"$ARBEIT/million.txt"
+zufallstage 1000000 20261217 >"$ARBEIT/million.txt"
 echo 9999-12-31 >"$ARBEIT/ein_tag.txt"
 ms() { local a; a=$(date +%s%N); "$@" <"$datei" >"$ARBEIT/aus"; echo $((($(date +%s%N) - a) / 1000000)); }
 for _ in 1 2 3 4 5; do
@@ -46,10 +40,10 @@ awk -v a="$mw" -v b="$mn" 'BEGIN { printf "Verhältnis wine/Linux: %.2f\n", a / 
 echo "ein Tag (31.12.9999): Linux ${en} ms, unter wine ${ew} ms"
 awk -v a="$ew" -v b="$en" 'BEGIN { printf "Verhältnis wine/Linux: %.1f\n", a / b }'
 
-groesse() { if [ -f "$1" ]; then echo "$(stat -c %s "$1") Bytes"; else echo "fehlt (erst scripts/windows.sh)"; fi; }
+groesse() { if [ -f "$1" ]; then echo "$(stat -c %s "$1") Bytes"; else echo "fehlt (erst scripts/release.sh)"; fi; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/bench-windows/CMakeCache.txt)
-stueck=build/windows/_CPack_Packages/win64/ZIP/jebeem-datum-$version-win64
+stueck=build/release-bau/windows/_CPack_Packages/win64/ZIP/jebeem-datum-$version-win64
 echo "jebeem.exe (gestrippt): $(groesse "$stueck/jebeem.exe")"
 echo "jebeem-datum.exe (gestrippt): $(groesse "$stueck/jebeem-datum.exe")"
-echo "Zip: $(groesse "build/windows/jebeem-datum-$version-win64.zip")"
-echo "Installationsprogramm: $(groesse "build/windows/jebeem-datum-$version-win64.exe")"
+echo "Zip: $(groesse "build/release/jebeem-datum-$version-win64.zip")"
+echo "Installationsprogramm: $(groesse "build/release/jebeem-datum-$version-win64.exe")"

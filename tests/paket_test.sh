@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Unpacks the Debian package into a scratch root and checks that it holds
-# what a desktop install needs and that the installed programs run; then
-# lintian and appstreamcli judge it and must find no error and no warning.
+# what a desktop install needs, that apt could install it here, that the
+# installed programs run and carry every hardening of Debian's build flags;
+# then lintian and appstreamcli judge it and must find no error and no
+# warning.
 #   tests/paket_test.sh PAKET.deb
 set -euo pipefail
 paket=$1
@@ -23,12 +25,24 @@ for datei in usr/bin/jebeem usr/bin/jebeem-datum \
   pruefe test -f "$wurzel/$datei"
 done
 abh=$(dpkg-deb -f "$paket" Depends)
-for p in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n libc6; do
+# fonts-liberation2: Liberation Sans, the window's stand-in for Tahoma.
+for p in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n libc6 \
+    fonts-liberation2; do
   pruefe grep -q "$p" <<<"$abh"
 done
+# Every dependency can be met from this system's archives.
+pruefe apt-get install -s -qq "$(realpath "$paket")" >/dev/null
 if command -v desktop-file-validate >/dev/null; then
   pruefe desktop-file-validate "$wurzel/usr/share/applications/jebeem-datum.desktop"
 fi
+
+for programm in jebeem jebeem-datum; do
+  haertung=$(hardening-check "$wurzel/usr/bin/$programm" || true)
+  for punkt in 'Position Independent Executable' 'Stack protected' \
+      'Fortify Source functions' 'Read-only relocations' 'Immediate binding'; do
+    pruefe grep -q "^ $punkt: yes" <<<"$haertung"
+  done
+done
 
 # The window carries its icon inside the program.
 pruefe grep -q 'IHDR' "$wurzel/usr/bin/jebeem-datum"

@@ -5,11 +5,13 @@
 
 #include <QComboBox>
 
+#include "fensterplan.h"
+
 class AuswahlListe : public QComboBox {
   Q_OBJECT
 
  public:
-  static constexpr int zeilenhoehe = 13;
+  static constexpr int zeilenhoehe = fensterplan::zeilenhoehe;
   // The width of the arrow's part, separator included, in pixels.
   static constexpr int pfeilbreite = 13;
 

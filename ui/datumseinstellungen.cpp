@@ -11,10 +11,6 @@ jebeem::Datumsform Datumseinstellungen::form() const {
   return jebeem::datumsform(kurzformat.toStdString());
 }
 
-jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
-  return jebeem::lies_in_form(text.toStdString(), e.form()).oder_werfen();
-}
-
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e) {
   return e.sprache.toString(
       als_qdate(s), QString::fromStdString(

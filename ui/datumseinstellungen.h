@@ -30,10 +30,6 @@ struct Datumseinstellungen {
   jebeem::Datumsform form() const;
 };
 
-// The serial of `text` read under `e`. Throws jebeem::Fehler
-// "'<text>' ist kein gültiges Datum." when it cannot be read.
-jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e);
-
 // `s` in the short-date format of `e`, with the year always in full.
 // Precondition: `s` is a whole-day serial in range.
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e);

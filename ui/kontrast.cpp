@@ -14,6 +14,13 @@ double linear(double kanal) {
                           : std::pow((kanal + 0.055) / 1.055, 2.4);
 }
 
+// Relative luminance of `farbe`, 0 for black to 1 for white (sRGB).
+double leuchtdichte(const QColor& farbe) {
+  const QColor c = farbe.toRgb();
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+         0.0722 * linear(c.blueF());
+}
+
 // The lowest ratio of `farbe` against the backgrounds.
 double schlechtestes(const QColor& farbe,
                      std::initializer_list<QColor> hintergruende) {
@@ -25,12 +32,6 @@ double schlechtestes(const QColor& farbe,
 }
 
 }  // namespace
-
-double leuchtdichte(const QColor& farbe) {
-  const QColor c = farbe.toRgb();
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
-         0.0722 * linear(c.blueF());
-}
 
 double verhaeltnis(const QColor& a, const QColor& b) {
   // By value: std::minmax of two arguments returns references to them.

@@ -8,9 +8,6 @@
 
 namespace kontrast {
 
-// Relative luminance of `farbe`, 0 for black to 1 for white (sRGB).
-double leuchtdichte(const QColor& farbe);
-
 // Contrast ratio of two colours, 1 (none) to 21 (black on white).
 double verhaeltnis(const QColor& a, const QColor& b);
 

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
@@ -20,7 +21,6 @@
 #include "jebeem.h"
 #include "kontrast.h"
 #include "lesen.h"
-#include "zugaenglichkeit.h"
 
 namespace {
 
@@ -51,7 +51,10 @@ QString tmj(QDate tag) {
 }  // namespace
 
 MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
-  zugaenglichkeit_einrichten();
+  // The day grid first: screen readers know it by this (tagesraster()),
+  // and naming it below already asks for its reading.
+  tage =
+      findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
   // The parts of the calendar that Qt leaves without a text, named in
   // German for screen readers; the month and year buttons say their own.
   benennen(this, "qt_calendar_prevmonth", QStringLiteral("Vorheriger Monat"));
@@ -62,8 +65,6 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   // Qt's own date typing writes the year with two digits in German and
   // cannot read four; this calendar takes typed dates itself.
   setDateEditEnabled(false);
-  tage =
-      findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
   if (tage) {
     tage->installEventFilter(this);
     tage->viewport()->installEventFilter(this);
@@ -91,7 +92,7 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
   connect(this, &QCalendarWidget::currentPageChanged, this,
           &MonatsKalender::seite_gewechselt);
   connect(this, &QCalendarWidget::selectionChanged, this, [this] {
-    if (tage && tage->hasFocus()) tipp_zeigen(tage->currentIndex(), {});
+    if (tage && tage->hasFocus()) tipp_zeigen(tage->currentIndex());
   });
 
   farben_anpassen();
@@ -169,11 +170,10 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == tage && ereignis->type() == QEvent::KeyPress) {
     if (taste_auf_raster(*static_cast<QKeyEvent*>(ereignis))) return true;
   } else if (objekt == tage && ereignis->type() == QEvent::FocusIn) {
-    tipp_zeigen(tage->currentIndex(), {});
+    tipp_zeigen(tage->currentIndex());
   } else if (tage && objekt == tage->viewport() &&
              ereignis->type() == QEvent::ToolTip) {
-    const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
-    tipp_zeigen(tage->indexAt(hilfe->pos()), hilfe->globalPos());
+    tipp_zeigen(tage->indexAt(static_cast<QHelpEvent*>(ereignis)->pos()));
     return true;
   } else if (objekt == eingabe) {
     if (ereignis->type() == QEvent::KeyPress) {
@@ -227,16 +227,41 @@ void MonatsKalender::seite_gewechselt(int jahr, int monat) {
   setSelectedDate(std::clamp(tag, minimumDate(), maximumDate()));
 }
 
-void MonatsKalender::tipp_zeigen(const QModelIndex& zelle, const QPoint& wo) {
+void MonatsKalender::tipp_zeigen(const QModelIndex& zelle) {
   const QString text = jebeem_text(tag_der_zelle(zelle));
   if (text.isEmpty()) {
     QToolTip::hideText();
     return;
   }
   const QRect feld = tage->visualRect(zelle);
-  const QPoint ort =
-      wo.isNull() ? tage->viewport()->mapToGlobal(feld.bottomLeft()) : wo;
-  QToolTip::showText(ort, text, tage->viewport(), feld);
+  const QPoint oben_links = tage->viewport()->mapToGlobal(feld.topLeft());
+  QToolTip::showText(oben_links, text, tage->viewport(), feld);
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    auto* tipp = qobject_cast<QLabel*>(fenster);
+    if (tipp && tipp->windowType() == Qt::ToolTip && tipp->isVisible() &&
+        tipp->text() == text) {
+      tipp_platzieren(*tipp, QRect(oben_links, feld.size()));
+    }
+  }
+}
+
+void MonatsKalender::tipp_platzieren(QLabel& tipp, const QRect& feld) const {
+  // Above the day's row, within the calendar: the rows above, the weekday
+  // names and the month's bar leave room for it; wider than the calendar,
+  // it breaks into lines as wide as the calendar.
+  const QRect kalender(mapToGlobal(QPoint(0, 0)), size());
+  if (tipp.width() > kalender.width()) {
+    tipp.setWordWrap(true);
+    tipp.resize(kalender.width(), tipp.heightForWidth(kalender.width()));
+  }
+  QPoint ort(std::min(feld.left(), kalender.right() + 1 - tipp.width()),
+             feld.top() - tipp.height());
+  ort.ry() = std::max(ort.y(), kalender.top());
+  tipp.move(ort);
+  // Clicks go through it to whatever is below, which then takes them.
+  if (QWindow* w = tipp.windowHandle()) {
+    w->setFlag(Qt::WindowTransparentForInput);
+  }
 }
 
 void MonatsKalender::eingabe_oeffnen(const QString& text) {

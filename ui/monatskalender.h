@@ -7,7 +7,9 @@
 //   number there (the month's last day where it is shorter), so that the
 //   day that "umrechnen" converts is always on screen.
 // - Hovering a day, or moving the keyboard to it, shows its J'ebeem date
-//   as a tooltip; screen readers hear each day as a full date with its
+//   as a tooltip just above the day's row, over the calendar only, so
+//   that it never hides another control; a click where it shows goes
+//   through it. Screen readers hear each day as a full date with its
 //   weekday (zugaenglichkeit.h).
 // - Typing a digit on the day grid, or pasting with Ctrl+V there, opens a
 //   small field below the grid. It reads "29.02.2272" or "2272-02-29"
@@ -70,7 +72,10 @@ class MonatsKalender : public QCalendarWidget {
  private:
   bool taste_auf_raster(const QKeyEvent& taste);
   void seite_gewechselt(int jahr, int monat);
-  void tipp_zeigen(const QModelIndex& zelle, const QPoint& wo);
+  // The J'ebeem date of the day in `zelle` as a tooltip above its row,
+  // which lets clicks through (tipp_platzieren).
+  void tipp_zeigen(const QModelIndex& zelle);
+  void tipp_platzieren(QLabel& tipp, const QRect& feld) const;
   void eingabe_oeffnen(const QString& text);
   void eingabe_schliessen();
   // Selects the typed day and closes the field; or marks the field and

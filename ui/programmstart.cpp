@@ -2,6 +2,8 @@
 #include "programmstart.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -28,8 +30,10 @@ void schriften_ersetzen() {
 
 QIcon programmsymbol() {
   QIcon symbol;
-  for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
-    symbol.addFile(QStringLiteral(":/symbol/jebeem-datum-%1.png").arg(groesse));
+  // Every size the library carries (ui/CMakeLists.txt).
+  for (const QFileInfo& datei :
+       QDir(QStringLiteral(":/symbol")).entryInfoList(QDir::Files)) {
+    symbol.addFile(datei.filePath());
   }
   return symbol;
 }

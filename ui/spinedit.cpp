@@ -12,8 +12,6 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-int SpinEdit::wert() const { return wert_von(text()); }
-
 int SpinEdit::wert_von(const QString& text) const {
   return static_cast<int>(
       jebeem::ganzzahl_im_bereich(text.toStdString(), minimum(), maximum()));

@@ -18,16 +18,14 @@ class SpinEdit : public QSpinBox {
  public:
   explicit SpinEdit(QWidget* parent = nullptr);
 
-  // The whole number in the text pulled into minimum..maximum, or the
-  // minimum when the text is no whole number (jebeem::ganzzahl_im_bereich).
-  int wert() const;
-
  protected:
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The whole number in `text` pulled into minimum..maximum, or the
+  // minimum when it is no whole number (jebeem::ganzzahl_im_bereich).
   int wert_von(const QString& text) const;
   bool erlaubt(QChar c) const;
 };

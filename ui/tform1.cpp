@@ -7,6 +7,7 @@
 
 #include "befehle.h"
 #include "fehlerbox.h"
+#include "fensterplan.h"
 #include "jebeem.h"
 #include "programmstart.h"
 #include "ui_tform1.h"
@@ -28,8 +29,10 @@ TForm1::TForm1(QWidget* parent)
         beschriftung->height());
   }
 
-  // The client area below the menu is 465 x 387; controls keep their place.
-  resize(465, 387 + ui->MainMenu1->sizeHint().height());
+  // The client area below the menu as described; controls keep their
+  // place.
+  resize(fensterplan::client_breite,
+         fensterplan::client_hoehe + ui->MainMenu1->sizeHint().height());
 
   // The pickers' ranges come with the commands that read them.
   for (const std::string& tag : jebeem::tagesliste()) {
@@ -123,10 +126,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::About1Click() {
-  QMessageBox::information(
-      this, QStringLiteral("Informationen"),
-      QStringLiteral("Programm von Pellworth, basierend auf Daten und "
-                     "Informationen von Garnivek"));
+  const auto text = [](std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  };
+  QMessageBox::information(this, text(fensterplan::info_titel),
+                           text(fensterplan::abspann));
 }
 
 void TForm1::Beenden1Click() { close(); }

@@ -293,19 +293,19 @@ QList<QAccessibleInterface*> Zelle::columnHeaderCells() const {
   return {raster->zelle(0, spalte)};
 }
 
-QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
-  if (klasse == QLatin1String("AuswahlListe")) {
-    return new Liste(static_cast<AuswahlListe*>(objekt));
+QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
+  if (auto* liste = qobject_cast<AuswahlListe*>(objekt)) {
+    return new Liste(liste);
   }
-  if (klasse == QLatin1String("MonatsKalender")) {
-    return new Kalender(static_cast<MonatsKalender*>(objekt));
+  if (auto* kalender = qobject_cast<MonatsKalender*>(objekt)) {
+    return new Kalender(kalender);
   }
-  auto* sicht = qobject_cast<QAbstractItemView*>(objekt);
-  if (sicht &&
-      objekt->objectName() == QLatin1String("qt_calendar_calendarview")) {
+  // The day grid: the item view that its calendar calls its own.
+  if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
     for (QObject* o = objekt->parent(); o; o = o->parent()) {
-      if (auto* k = qobject_cast<MonatsKalender*>(o)) {
-        return new Tagesraster(sicht, k);
+      auto* kalender = qobject_cast<MonatsKalender*>(o);
+      if (kalender && kalender->tagesraster() == sicht) {
+        return new Tagesraster(sicht, kalender);
       }
     }
   }

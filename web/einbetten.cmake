@@ -1,42 +1,25 @@
 # SPDX-License-Identifier: MIT
 # Writes ZIEL: the page VORLAGE with its style sheet STIL, the module MODUL,
-# the script SKRIPT and the icon SYMBOL (a PNG, in base64) put in place of
-# the four marker comments.
+# the script files SKRIPTE (separated by "|", put together in that order)
+# and the icon SYMBOL (a PNG, in base64 by the program BASE64) put in place
+# of the four marker comments.
 file(READ ${VORLAGE} seite)
 
-# The bytes of SYMBOL in base64, for a data: address.
-file(READ ${SYMBOL} hex HEX)
-set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-string(LENGTH "${hex}" laenge)
-set(symbol "")
-set(i 0)
-while(i LESS laenge)
-  set(wert 0)
-  set(bytes 0)
-  foreach(k 0 1 2)
-    math(EXPR stelle "${i} + 2 * ${k}")
-    math(EXPR wert "${wert} << 8")
-    if(stelle LESS laenge)
-      string(SUBSTRING "${hex}" ${stelle} 2 byte)
-      math(EXPR wert "${wert} + 0x${byte}")
-      math(EXPR bytes "${bytes} + 1")
-    endif()
-  endforeach()
-  foreach(k 0 1 2 3)
-    if(k GREATER bytes)
-      string(APPEND symbol "=")
-    else()
-      math(EXPR index "(${wert} >> (18 - 6 * ${k})) & 63")
-      string(SUBSTRING "${alphabet}" ${index} 1 zeichen)
-      string(APPEND symbol "${zeichen}")
-    endif()
-  endforeach()
-  math(EXPR i "${i} + 6")
-endwhile()
+# The icon's bytes for a data: address, on one line.
+execute_process(COMMAND ${BASE64} -w 0 ${SYMBOL}
+  OUTPUT_VARIABLE symbol COMMAND_ERROR_IS_FATAL ANY)
 
 file(READ ${STIL} stil)
 file(READ ${MODUL} modul)
-file(READ ${SKRIPT} skript)
+# The script files one after the other, without their lines that hold
+# nothing but a // comment (the page carries no reading notes to users).
+string(REPLACE "|" ";" skripte "${SKRIPTE}")
+set(skript "")
+foreach(datei IN LISTS skripte)
+  file(READ ${datei} teil)
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" teil "\n${teil}")
+  string(APPEND skript "${teil}")
+endforeach()
 foreach(teil stil modul skript symbol)
   string(FIND "${seite}" "<!-- ${teil} -->" stelle)
   if(stelle EQUAL -1)

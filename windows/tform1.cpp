@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "befehle.h"
 #include "datumseinstellungen.h"
 #include "datumsmuster.h"
-#include "fehlerbox.h"
+#include "fensterplan.h"
 #include "jebeem.h"
+#include "meldungen.h"
 #include "text.h"
 
 namespace {
@@ -19,45 +23,60 @@ namespace {
 constexpr wchar_t klassenname[] = L"JebeemDatumTForm1";
 constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// Place and size of a control at 96 dpi.
-struct Platz {
-  int id;
-  int links, oben, breite, hoehe;
-};
-constexpr Platz plaetze[] = {
-    {TForm1::kal_kalender, 133, 8, 191, 154},
-    {TForm1::Button1, 133, 168, 191, 25},
-    {TForm1::inp_Jbeem, 19, 218, 429, 21},
-    {TForm1::Memo1, 348, 8, 109, 153},
-    {TForm1::cmb_tag, 165, 273, 37, 21},
-    {TForm1::cmb_monat1, 208, 273, 89, 21},
-    {TForm1::cmb_monat2, 303, 273, 89, 21},
-    {TForm1::spe_jahr, 398, 273, 46, 22},
-    {TForm1::Button2, 196, 300, 190, 25},
-    {TForm1::inp_undwiederzurueck, 251, 334, 141, 21},
-    {TForm1::mem2, 4, 270, 147, 109},
-    {TForm1::Label1, 133, 199, 193, 13},
-    {TForm1::Label2, 174, 337, 71, 13},
-};
-constexpr int schrifthoehe = 11;  // character height, Tahoma 8 pt
-constexpr int zeilenhoehe = 13;   // the drop-down lists' items
-constexpr int knopfbreite = 15;   // the year field's up-down buttons
-constexpr int jahresrand = 1;     // the year field's left text margin
+// The control with the id `id` in the window's description; the ids
+// follow its order.
+constexpr const fensterplan::Steuerelement& plan(int id) {
+  return fensterplan::steuerelemente[id - TForm1::kal_kalender];
+}
+static_assert(std::size(fensterplan::steuerelemente) ==
+              TForm1::spe_jahr_knoepfe - TForm1::kal_kalender);
+static_assert([] {
+  const std::pair<int, std::string_view> namen[] = {
+      {TForm1::kal_kalender, "kal_kalender"},
+      {TForm1::Button1, "Button1"},
+      {TForm1::inp_Jbeem, "inp_Jbeem"},
+      {TForm1::Memo1, "Memo1"},
+      {TForm1::cmb_tag, "cmb_tag"},
+      {TForm1::cmb_monat1, "cmb_monat1"},
+      {TForm1::cmb_monat2, "cmb_monat2"},
+      {TForm1::spe_jahr, "spe_jahr"},
+      {TForm1::Button2, "Button2"},
+      {TForm1::inp_undwiederzurueck, "inp_undwiederzurueck"},
+      {TForm1::mem2, "mem2"},
+      {TForm1::Label1, "Label1"},
+      {TForm1::Label2, "Label2"}};
+  return std::all_of(std::begin(namen), std::end(namen), [](const auto& n) {
+    return plan(n.first).name == n.second;
+  });
+}());
+static_assert(fensterplan::tabstopps == TForm1::Label1 - TForm1::kal_kalender);
+
+constexpr int knopfbreite = 15;  // the year field's up-down buttons
+constexpr int jahresrand = 1;    // the year field's left text margin
 constexpr int sichtbare_zeilen = 15;
 
-constexpr wchar_t memo1_text[] =
-    L"Einfach ein Datum \r\n>= 01.10.1752 \r\neinstellen und auf "
-    L"\r\n\"umrechnen\" \r\nklicken.";
-constexpr wchar_t mem2_text[] =
-    L"J'ebeemsches Datum \r\neinstellen und \"umrechnen\" \r\nklicken. "
-    L"\r\nR\u00fcckw\u00e4rtsgenauigkeit \r\nunbekannt.";
+// A text of the description as an edit control shows it: lines end in
+// CR LF.
+std::wstring windows_zeilen(std::string_view text) {
+  std::wstring aus;
+  for (const wchar_t c : breit(text)) {
+    if (c == L'\n') aus += L'\r';
+    aus += c;
+  }
+  return aus;
+}
 
-SYSTEMTIME systemtag(WORD jahr, WORD monat, WORD tag) {
+SYSTEMTIME systemtag(fensterplan::Tag tag) {
   SYSTEMTIME s{};
-  s.wYear = jahr;
-  s.wMonth = monat;
-  s.wDay = tag;
+  s.wYear = static_cast<WORD>(tag.jahr);
+  s.wMonth = static_cast<WORD>(tag.monat);
+  s.wDay = static_cast<WORD>(tag.tag);
   return s;
+}
+
+// `wert` pixels at 96 dpi in pixels at `dpi`.
+int skaliert(int wert, UINT dpi) {
+  return MulDiv(wert, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
 // Memos give Tab and Escape to the window (Tab moves on, Escape presses
@@ -93,13 +112,14 @@ HWND TForm1::erzeugen(HINSTANCE instanz) {
         GetSystemMetrics(SM_CYSMICON), 0));
     klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    klasse.lpszMenuName = JEBEEM_MENUE;
     klasse.lpszClassName = klassenname;
     if (!RegisterClassExW(&klasse)) return nullptr;
   }
   auto* form = new TForm1;
   const HWND fenster =
-      CreateWindowExW(0, klassenname, L"Datum nach J'ebeem-Datum", fensterstil,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+      CreateWindowExW(0, klassenname, breit(fensterplan::titel).c_str(),
+                      fensterstil, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, nullptr, nullptr, instanz, form);
   if (!fenster) return nullptr;  // WM_NCDESTROY has deleted `form`
 
@@ -146,78 +166,105 @@ LRESULT CALLBACK TForm1::nachricht(HWND fenster, UINT nachricht, WPARAM w,
 LRESULT TForm1::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   switch (nachricht) {
     case WM_CREATE:
-      steuerelemente_erzeugen();
-      anordnen(GetDpiForWindow(fenster_));
-      FormCreate();
+      bei_erzeugen();
       return 0;
-    case WM_COMMAND: {
-      const int id = LOWORD(w);
-      switch (id) {
-        case Button1:
-          if (HIWORD(w) == BN_CLICKED) ausfuehren<&TForm1::Button1Click>();
-          return 0;
-        case Button2:
-          if (HIWORD(w) == BN_CLICKED) ausfuehren<&TForm1::Button2Click>();
-          return 0;
-        case About1:
-          ausfuehren<&TForm1::About1Click>();
-          return 0;
-        case Beenden1:
-          ausfuehren<&TForm1::Beenden1Click>();
-          return 0;
-        case IDOK: {
-          // Enter: the keyboard's way to press the button with the focus;
-          // there is no default button.
-          const HWND fokus = GetFocus();
-          if (fokus == element(Button1) || fokus == element(Button2)) {
-            SendMessageW(fokus, BM_CLICK, 0, 0);
-          }
-          return 0;
-        }
-        default:
-          return 0;  // IDCANCEL (Escape) too: no cancel button
-      }
-    }
-    case WM_NOTIFY: {
-      const auto* kopf = reinterpret_cast<const NMHDR*>(l);
-      if (kopf->hwndFrom == jahr_.knoepfe() && kopf->code == UDN_DELTAPOS) {
-        return jahr_.schritt(*reinterpret_cast<const NMUPDOWN*>(l));
+    case WM_COMMAND:
+      bei_befehl(LOWORD(w), HIWORD(w));
+      return 0;
+    case WM_NOTIFY:
+      if (const auto ergebnis =
+              bei_benachrichtigung(*reinterpret_cast<const NMHDR*>(l))) {
+        return *ergebnis;
       }
       break;
-    }
-    case WM_NEXTDLGCTL: {
-      // A control that moves the focus the way it would in a dialog box.
-      const HWND ziel = LOWORD(l)
-                            ? reinterpret_cast<HWND>(w)
-                            : GetNextDlgTabItem(fenster_, GetFocus(), w != 0);
-      if (ziel) SetFocus(ziel);
+    case WM_NEXTDLGCTL:
+      bei_naechstem_element(w, LOWORD(l) != 0);
       return 0;
-    }
-    case WM_DPICHANGED: {
-      const auto* vorschlag = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(fenster_, nullptr, vorschlag->left, vorschlag->top,
-                   vorschlag->right - vorschlag->left,
-                   vorschlag->bottom - vorschlag->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      anordnen(HIWORD(w));
+    case WM_DPICHANGED:
+      bei_dpi_wechsel(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
-    }
     case WM_ACTIVATE:
-      // The focus goes back where it was, at first to the calendar.
-      if (LOWORD(w) == WA_INACTIVE) {
-        fokus_ = GetFocus();
-      } else {
-        SetFocus(fokus_ && IsChild(fenster_, fokus_) ? fokus_
-                                                     : element(kal_kalender));
-      }
+      bei_aktivierung(LOWORD(w));
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      bei_zerstoeren();
       return 0;
     default:
       break;
   }
   return DefWindowProcW(fenster_, nachricht, w, l);
+}
+
+void TForm1::bei_erzeugen() {
+  steuerelemente_erzeugen();
+  namen_setzen();
+  anordnen(GetDpiForWindow(fenster_));
+  FormCreate();
+}
+
+void TForm1::bei_befehl(int id, int art) {
+  switch (id) {
+    case Button1:
+      if (art == BN_CLICKED) ausfuehren<&TForm1::Button1Click>();
+      break;
+    case Button2:
+      if (art == BN_CLICKED) ausfuehren<&TForm1::Button2Click>();
+      break;
+    case About1:
+      ausfuehren<&TForm1::About1Click>();
+      break;
+    case Beenden1:
+      ausfuehren<&TForm1::Beenden1Click>();
+      break;
+    case IDOK: {
+      // Enter: the keyboard's way to press the button with the focus;
+      // there is no default button.
+      const HWND fokus = GetFocus();
+      if (fokus == element(Button1) || fokus == element(Button2)) {
+        SendMessageW(fokus, BM_CLICK, 0, 0);
+      }
+      break;
+    }
+    default:
+      break;  // IDCANCEL (Escape) too: no cancel button
+  }
+}
+
+std::optional<LRESULT> TForm1::bei_benachrichtigung(const NMHDR& kopf) {
+  if (kopf.hwndFrom == jahr_.knoepfe() && kopf.code == UDN_DELTAPOS) {
+    return jahr_.schritt(reinterpret_cast<const NMUPDOWN&>(kopf));
+  }
+  return std::nullopt;
+}
+
+void TForm1::bei_naechstem_element(WPARAM w, bool ist_element) {
+  // A control that moves the focus the way it would in a dialog box.
+  const HWND ziel = ist_element
+                        ? reinterpret_cast<HWND>(w)
+                        : GetNextDlgTabItem(fenster_, GetFocus(), w != 0);
+  if (ziel) SetFocus(ziel);
+}
+
+void TForm1::bei_dpi_wechsel(UINT dpi, const RECT& vorschlag) {
+  SetWindowPos(fenster_, nullptr, vorschlag.left, vorschlag.top,
+               vorschlag.right - vorschlag.left,
+               vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  anordnen(dpi);
+}
+
+void TForm1::bei_aktivierung(int zustand) {
+  // The focus goes back where it was, at first to the calendar.
+  if (zustand == WA_INACTIVE) {
+    fokus_ = GetFocus();
+  } else {
+    SetFocus(fokus_ && IsChild(fenster_, fokus_) ? fokus_
+                                                 : element(kal_kalender));
+  }
+}
+
+void TForm1::bei_zerstoeren() {
+  zugangsnamen_.aufheben();
+  PostQuitMessage(0);
 }
 
 template <void (TForm1::*befehl)()>
@@ -232,55 +279,37 @@ void TForm1::ausfuehren() {
 void TForm1::steuerelemente_erzeugen() {
   const auto instanz =
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(fenster_, GWLP_HINSTANCE));
-  const auto erzeuge = [&](DWORD erweitert, const wchar_t* klasse,
-                           const wchar_t* text, DWORD stil, int id) {
-    return CreateWindowExW(erweitert, klasse, text,
-                           WS_CHILD | WS_VISIBLE | stil, 0, 0, 0, 0, fenster_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           instanz, nullptr);
+  const auto erzeuge = [&](int id, DWORD erweitert, const wchar_t* klasse,
+                           DWORD stil) {
+    return CreateWindowExW(
+        erweitert, klasse, windows_zeilen(plan(id).text).c_str(),
+        WS_CHILD | WS_VISIBLE | stil, 0, 0, 0, 0, fenster_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instanz, nullptr);
   };
-  constexpr DWORD memostil =
+  constexpr DWORD feld = WS_TABSTOP | ES_AUTOHSCROLL;
+  constexpr DWORD memo =
       WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
   constexpr DWORD liste = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+  constexpr DWORD knopf = WS_TABSTOP | BS_PUSHBUTTON;
 
   // In tab order.
-  const HWND kalender =
-      erzeuge(0, MONTHCAL_CLASSW, L"", WS_TABSTOP, kal_kalender);
-  const SYSTEMTIME bereich[2] = {systemtag(1752, 10, 1),
-                                 systemtag(9999, 12, 31)};
-  SendMessageW(kalender, MCM_SETRANGE, GDTR_MIN | GDTR_MAX,
-               reinterpret_cast<LPARAM>(bereich));
-  const SYSTEMTIME start = systemtag(2272, 4, 30);
-  SendMessageW(kalender, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&start));
-  erzeuge(0, L"BUTTON", L"umrechnen", WS_TABSTOP | BS_PUSHBUTTON, Button1);
-  erzeuge(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL,
-          inp_Jbeem);
-  const HWND memo1 =
-      erzeuge(WS_EX_CLIENTEDGE, L"EDIT", memo1_text, memostil, Memo1);
-  erzeuge(0, WC_COMBOBOXW, L"", liste, cmb_tag);
-  erzeuge(0, WC_COMBOBOXW, L"", liste, cmb_monat1);
-  erzeuge(0, WC_COMBOBOXW, L"", liste, cmb_monat2);
+  kalender_erzeugen(erzeuge(kal_kalender, 0, MONTHCAL_CLASSW, WS_TABSTOP));
+  erzeuge(Button1, 0, L"BUTTON", knopf);
+  erzeuge(inp_Jbeem, WS_EX_CLIENTEDGE, L"EDIT", feld);
+  const HWND memo1 = erzeuge(Memo1, WS_EX_CLIENTEDGE, L"EDIT", memo);
+  for (const int id : {cmb_tag, cmb_monat1, cmb_monat2}) {
+    erzeuge(id, 0, WC_COMBOBOXW, liste);
+  }
   jahr_.erzeugen(fenster_, spe_jahr, spe_jahr_knoepfe, jebeem::fenster_jahre,
                  jebeem::tiejahr);
-  erzeuge(0, L"BUTTON", L"umrechnen", WS_TABSTOP | BS_PUSHBUTTON, Button2);
-  erzeuge(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL,
-          inp_undwiederzurueck);
-  const HWND memo2 =
-      erzeuge(WS_EX_CLIENTEDGE, L"EDIT", mem2_text, memostil, mem2);
-  erzeuge(0, L"STATIC", L"das entspricht dem j'ebeemschen Datum", SS_LEFT,
-          Label1);
-  erzeuge(0, L"STATIC", L"entspricht dem", SS_LEFT, Label2);
-  for (const HWND memo : {memo1, memo2}) {
-    SetWindowSubclass(memo, &memonachricht, 1, 0);
+  erzeuge(Button2, 0, L"BUTTON", knopf);
+  erzeuge(inp_undwiederzurueck, WS_EX_CLIENTEDGE, L"EDIT", feld);
+  const HWND memo2 = erzeuge(mem2, WS_EX_CLIENTEDGE, L"EDIT", memo);
+  erzeuge(Label1, 0, L"STATIC", SS_LEFT);
+  erzeuge(Label2, 0, L"STATIC", SS_LEFT);
+  for (const HWND m : {memo1, memo2}) {
+    SetWindowSubclass(m, &memonachricht, 1, 0);
   }
-
-  // The menu: Info with About and Beenden.
-  const HMENU info = CreatePopupMenu();
-  AppendMenuW(info, MF_STRING, About1, L"About");
-  AppendMenuW(info, MF_STRING, Beenden1, L"Beenden");
-  const HMENU leiste = CreateMenu();
-  AppendMenuW(leiste, MF_POPUP, reinterpret_cast<UINT_PTR>(info), L"Info");
-  SetMenu(fenster_, leiste);
 
   // The day list's items come with the command that reads them.
   for (const std::string& tag : jebeem::tagesliste()) {
@@ -290,81 +319,102 @@ void TForm1::steuerelemente_erzeugen() {
   SendMessageW(element(cmb_tag), CB_SETCURSEL, 0, 0);
 }
 
+void TForm1::kalender_erzeugen(HWND kalender) {
+  const SYSTEMTIME bereich[2] = {systemtag(fensterplan::erster_tag),
+                                 systemtag(fensterplan::letzter_tag)};
+  SendMessageW(kalender, MCM_SETRANGE, GDTR_MIN | GDTR_MAX,
+               reinterpret_cast<LPARAM>(bereich));
+  const SYSTEMTIME start = systemtag(fensterplan::starttag);
+  SendMessageW(kalender, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&start));
+}
+
+void TForm1::namen_setzen() {
+  for (int id = kal_kalender; id < spe_jahr_knoepfe; ++id) {
+    const std::string_view name = plan(id).zugangsname;
+    if (!name.empty()) zugangsnamen_.benennen(element(id), breit(name));
+  }
+  // The year field's buttons belong to it.
+  zugangsnamen_.benennen(jahr_.knoepfe(), breit(plan(spe_jahr).zugangsname));
+}
+
 void TForm1::anordnen(UINT dpi) {
   dpi_ = dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
-  const auto s = [&](int wert) {
-    return MulDiv(wert, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
-  };
-
-  LOGFONTW art{};
-  art.lfHeight = -s(schrifthoehe);
-  art.lfCharSet = DEFAULT_CHARSET;
-  art.lfQuality = CLEARTYPE_QUALITY;
-  wcscpy_s(art.lfFaceName, L"Tahoma");
-  const HFONT alt = schrift_;
-  schrift_ = CreateFontIndirectW(&art);
-  for (const Platz& p : plaetze) {
-    SendMessageW(element(p.id), WM_SETFONT, reinterpret_cast<WPARAM>(schrift_),
-                 FALSE);
-  }
-  SendMessageW(jahr_.knoepfe(), WM_SETFONT, reinterpret_cast<WPARAM>(schrift_),
-               FALSE);
-  if (alt) DeleteObject(alt);
-
-  for (const Platz& p : plaetze) {
-    const HWND h = element(p.id);
-    if (p.id == spe_jahr) {
+  schrift_setzen();
+  for (int id = kal_kalender; id < spe_jahr_knoepfe; ++id) {
+    const fensterplan::Rechteck& p = plan(id).platz;
+    const HWND h = element(id);
+    if (id == spe_jahr) {
       jahr_.anordnen(
           {s(p.links), s(p.oben), s(p.links + p.breite), s(p.oben + p.hoehe)},
           s(knopfbreite), s(jahresrand));
-      continue;
-    }
-    const bool ist_liste =
-        p.id == cmb_tag || p.id == cmb_monat1 || p.id == cmb_monat2;
-    // A drop-down list's height includes its open list.
-    const int hoehe =
-        ist_liste ? s(p.hoehe) + sichtbare_zeilen * s(zeilenhoehe) + s(2)
-                  : s(p.hoehe);
-    int breite = s(p.breite);
-    if (p.id == Label1 || p.id == Label2) {
-      // Labels take the width of their text, keeping their place.
-      const std::wstring text = fenstertext(h);
-      const HDC dc = GetDC(h);
-      const HGDIOBJ vorher = SelectObject(dc, schrift_);
-      SIZE ausmass{};
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()),
-                            &ausmass);
-      SelectObject(dc, vorher);
-      ReleaseDC(h, dc);
-      breite = std::max<int>(breite, ausmass.cx);
-    }
-    MoveWindow(h, s(p.links), s(p.oben), breite, hoehe, TRUE);
-    if (ist_liste) {
-      // The closed list as high as its place (measured, since the field's
-      // item height leaves the frame to the control), its items 13 high.
-      auto feld = static_cast<int>(
-          SendMessageW(h, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      for (int versuch = 0; versuch < 4; ++versuch) {
-        RECT r{};
-        GetWindowRect(h, &r);
-        const int fehlt = s(p.hoehe) - (r.bottom - r.top);
-        if (fehlt == 0) break;
-        feld = std::max(1, feld + fehlt);
-        SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), feld);
+    } else if (id == cmb_tag || id == cmb_monat1 || id == cmb_monat2) {
+      liste_anordnen(h, p);
+    } else {
+      int breite = s(p.breite);
+      if (id == Label1 || id == Label2) {
+        // Labels take the width of their text, keeping their place.
+        breite = std::max(breite, textbreite(h));
       }
-      // wine keeps its own item height in lists that are not owner-drawn.
-      SendMessageW(h, CB_SETITEMHEIGHT, 0, s(zeilenhoehe));
+      MoveWindow(h, s(p.links), s(p.oben), breite, s(p.hoehe), TRUE);
     }
   }
   client_groesse_setzen();
   InvalidateRect(fenster_, nullptr, TRUE);
 }
 
+int TForm1::s(int wert) const { return skaliert(wert, dpi_); }
+
+void TForm1::schrift_setzen() {
+  LOGFONTW art{};
+  art.lfHeight = -s(fensterplan::schrifthoehe);
+  art.lfCharSet = DEFAULT_CHARSET;
+  art.lfQuality = CLEARTYPE_QUALITY;
+  wcscpy_s(art.lfFaceName, breit(fensterplan::schriftart).c_str());
+  const HFONT alt = schrift_;
+  schrift_ = CreateFontIndirectW(&art);
+  for (int id = kal_kalender; id <= spe_jahr_knoepfe; ++id) {
+    SendMessageW(element(id), WM_SETFONT, reinterpret_cast<WPARAM>(schrift_),
+                 FALSE);
+  }
+  if (alt) DeleteObject(alt);
+}
+
+int TForm1::textbreite(HWND beschriftung) const {
+  const std::wstring text = fenstertext(beschriftung);
+  const HDC dc = GetDC(beschriftung);
+  const HGDIOBJ vorher = SelectObject(dc, schrift_);
+  SIZE ausmass{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()),
+                        &ausmass);
+  SelectObject(dc, vorher);
+  ReleaseDC(beschriftung, dc);
+  return ausmass.cx;
+}
+
+void TForm1::liste_anordnen(HWND liste, const fensterplan::Rechteck& p) {
+  // A drop-down list's height includes its open list.
+  MoveWindow(liste, s(p.links), s(p.oben), s(p.breite),
+             s(p.hoehe) + sichtbare_zeilen * s(fensterplan::zeilenhoehe) + s(2),
+             TRUE);
+  // The closed list as high as its place (measured, since the field's
+  // item height leaves the frame to the control), its items 13 high.
+  auto feld = static_cast<int>(
+      SendMessageW(liste, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int versuch = 0; versuch < 4; ++versuch) {
+    RECT r{};
+    GetWindowRect(liste, &r);
+    const int fehlt = s(p.hoehe) - (r.bottom - r.top);
+    if (fehlt == 0) break;
+    feld = std::max(1, feld + fehlt);
+    SendMessageW(liste, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), feld);
+  }
+  // wine keeps its own item height in lists that are not owner-drawn.
+  SendMessageW(liste, CB_SETITEMHEIGHT, 0, s(fensterplan::zeilenhoehe));
+}
+
 void TForm1::client_groesse_setzen() {
-  const auto s = [&](int wert) {
-    return MulDiv(wert, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
-  };
-  RECT rahmen{0, 0, s(client_breite), s(client_hoehe)};
+  RECT rahmen{0, 0, s(fensterplan::client_breite),
+              s(fensterplan::client_hoehe)};
   AdjustWindowRectExForDpi(&rahmen, fensterstil, TRUE, 0, dpi_);
   SetWindowPos(fenster_, nullptr, 0, 0, rahmen.right - rahmen.left,
                rahmen.bottom - rahmen.top,
@@ -372,8 +422,8 @@ void TForm1::client_groesse_setzen() {
   // The menu bar may take another height than the frame's metrics say.
   RECT client{};
   GetClientRect(fenster_, &client);
-  const int mehr_breite = s(client_breite) - client.right;
-  const int mehr_hoehe = s(client_hoehe) - client.bottom;
+  const int mehr_breite = s(fensterplan::client_breite) - client.right;
+  const int mehr_hoehe = s(fensterplan::client_hoehe) - client.bottom;
   if (mehr_breite != 0 || mehr_hoehe != 0) {
     RECT fenster{};
     GetWindowRect(fenster_, &fenster);

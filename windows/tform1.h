@@ -12,13 +12,19 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "fensterplan.h"
+#include "menue.h"
 #include "spinedit.h"
+#include "zugangsnamen.h"
 
 class TForm1 {
  public:
-  // Control and menu ids, the controls in tab order.
+  // Control and menu ids: the controls in the order of the window's
+  // description (fensterplan::steuerelemente), then the year field's
+  // buttons and the menu's items.
   enum Id : int {
     kal_kalender = 101,
     Button1,
@@ -28,17 +34,15 @@ class TForm1 {
     cmb_monat1,
     cmb_monat2,
     spe_jahr,
-    spe_jahr_knoepfe,
     Button2,
     inp_undwiederzurueck,
     mem2,
     Label1,
     Label2,
-    About1 = 201,
-    Beenden1,
+    spe_jahr_knoepfe,
+    About1 = JEBEEM_ABOUT1,
+    Beenden1 = JEBEEM_BEENDEN1,
   };
-
-  static constexpr int client_breite = 465, client_hoehe = 387;
 
   // Registers the window class (once) and creates the window, hidden and
   // centred on the desktop. Returns nullptr on failure.
@@ -47,7 +51,16 @@ class TForm1 {
  private:
   static LRESULT CALLBACK nachricht(HWND fenster, UINT nachricht, WPARAM w,
                                     LPARAM l);
+  // The window procedure: one function for each message it answers.
   LRESULT behandeln(UINT nachricht, WPARAM w, LPARAM l);
+  void bei_erzeugen();
+  void bei_befehl(int id, int art);
+  // The answer to a notification it takes, none for the others.
+  std::optional<LRESULT> bei_benachrichtigung(const NMHDR& kopf);
+  void bei_naechstem_element(WPARAM w, bool ist_element);
+  void bei_dpi_wechsel(UINT dpi, const RECT& vorschlag);
+  void bei_aktivierung(int zustand);
+  void bei_zerstoeren();
 
   void FormCreate();
   void MonatsnamenFuellen();
@@ -61,9 +74,17 @@ class TForm1 {
   void ausfuehren();
 
   void steuerelemente_erzeugen();
+  void kalender_erzeugen(HWND kalender);
+  // Each control's name for screen readers, as the Linux window has it.
+  void namen_setzen();
   // Font, positions and sizes for `dpi`.
   void anordnen(UINT dpi);
+  void schrift_setzen();
+  void liste_anordnen(HWND liste, const fensterplan::Rechteck& platz);
+  int textbreite(HWND beschriftung) const;
   void client_groesse_setzen();
+  // `wert` pixels at 96 dpi in pixels at the window's dpi.
+  int s(int wert) const;
   HWND element(int id) const { return GetDlgItem(fenster_, id); }
 
   HWND fenster_ = nullptr;
@@ -71,6 +92,7 @@ class TForm1 {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   HFONT schrift_ = nullptr;
   SpinEdit jahr_;
+  Zugangsnamen zugangsnamen_;
   std::wstring monatsnamen_[jebeem::anzahl_namen];
 };
 

@@ -14,12 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const qsizetype umbruch = alles.indexOf(u'\n');
   if (umbruch < 0) return 0;
   const Datumseinstellungen e{alles.left(umbruch), QLocale::c()};
-  jebeem::TDate s = 0;
-  try {
-    s = datum_lesen(alles.mid(umbruch + 1), e);
-  } catch (const jebeem::Fehler&) {
-    return 0;
-  }
+  const jebeem::Gelesen<jebeem::TDate> gelesen =
+      jebeem::lies_in_form(alles.mid(umbruch + 1).toStdString(), e.form());
+  if (!gelesen) return 0;
+  const jebeem::TDate s = *gelesen;
   if (s < jebeem::erster_tag || s > jebeem::letzter_tag) __builtin_trap();
   (void)kurzdatum(s, e);
   return 0;

@@ -5,6 +5,16 @@
 #include "datumseinstellungen.h"
 #include "testhilfe.h"
 
+namespace {
+
+// The date reader as the commands use it: the serial of `text` under `e`,
+// or jebeem::Fehler "'<text>' ist kein gültiges Datum.".
+jebeem::TDate datum_lesen(const QString& text, const Datumseinstellungen& e) {
+  return jebeem::lies_in_form(text.toStdString(), e.form()).oder_werfen();
+}
+
+}  // namespace
+
 class DatumTest : public QObject {
   Q_OBJECT
 

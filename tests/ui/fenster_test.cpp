@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "datumseinstellungen.h"
+#include "fensterhilfe.h"
 #include "monatskalender.h"
 #include "programmstart.h"
 #include "spinedit.h"
@@ -58,13 +59,14 @@ QScreen* bildschirm(const QString& name) {
   qFatal("no screen %s", qPrintable(name));
 }
 
-// The tab stops in their order.
-const char* const tabfolge[] = {"kal_kalender", "Button1",
-                                "inp_Jbeem",    "Memo1",
-                                "cmb_tag",      "cmb_monat1",
-                                "cmb_monat2",   "spe_jahr",
-                                "Button2",      "inp_undwiederzurueck",
-                                "mem2"};
+// The tab stops in their order: the first controls of the description.
+const QList<const char*> tabfolge = [] {
+  QList<const char*> namen;
+  for (std::size_t i = 0; i < fensterplan::tabstopps; ++i) {
+    namen << fensterplan::steuerelemente[i].name.data();
+  }
+  return namen;
+}();
 
 }  // namespace
 
@@ -172,11 +174,12 @@ class FensterTest : public QObject {
 
   void startState() {
     QCOMPARE(fenster->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(fenster->windowTitle(),
-             QStringLiteral("Datum nach J'ebeem-Datum"));
-    QCOMPARE(fenster->centralWidget()->size(), QSize(465, 387));
-    QCOMPARE(fenster->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(control<QLabel>("Label1")->font()).pixelSize(), 11);
+    QCOMPARE(fenster->windowTitle(), plan::text(fensterplan::titel));
+    QCOMPARE(fenster->centralWidget()->size(),
+             QSize(fensterplan::client_breite, fensterplan::client_hoehe));
+    QCOMPARE(fenster->font().family(), plan::text(fensterplan::schriftart));
+    QCOMPARE(QFontInfo(control<QLabel>("Label1")->font()).pixelSize(),
+             fensterplan::schrifthoehe);
 
     QCOMPARE(cmb("cmb_tag")->currentText(), QStringLiteral("1"));
     QCOMPARE(cmb("cmb_tag")->count(), 15);
@@ -197,30 +200,26 @@ class FensterTest : public QObject {
     QCOMPARE(jahr()->value(), 524);
     QCOMPARE(jahr()->minimum(), 0);
     QCOMPARE(jahr()->maximum(), 2405);
-    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
-    QCOMPARE(kalender()->monthShown(), 4);
-    QCOMPARE(kalender()->yearShown(), 2272);
-    QCOMPARE(kalender()->minimumDate(), QDate(1752, 10, 1));
-    QCOMPARE(kalender()->maximumDate(), QDate(9999, 12, 31));
+    QCOMPARE(kalender()->selectedDate(), plan::datum(fensterplan::starttag));
+    QCOMPARE(kalender()->monthShown(), fensterplan::starttag.monat);
+    QCOMPARE(kalender()->yearShown(), fensterplan::starttag.jahr);
+    QCOMPARE(kalender()->minimumDate(), plan::datum(fensterplan::erster_tag));
+    QCOMPARE(kalender()->maximumDate(), plan::datum(fensterplan::letzter_tag));
     QCOMPARE(kalender()->verticalHeaderFormat(),
              QCalendarWidget::NoVerticalHeader);
     QVERIFY(inp("inp_Jbeem")->text().isEmpty());
     QVERIFY(inp("inp_undwiederzurueck")->text().isEmpty());
 
-    QCOMPARE(
-        control<QPlainTextEdit>("Memo1")->toPlainText(),
-        QStringLiteral("Einfach ein Datum \n>= 01.10.1752 \neinstellen und "
-                       "auf \n\"umrechnen\" \nklicken."));
-    QCOMPARE(control<QPlainTextEdit>("mem2")->toPlainText(),
-             QStringLiteral("J'ebeemsches Datum \neinstellen und \"umrechnen\" "
-                            "\nklicken. \nRückwärtsgenauigkeit \nunbekannt."));
-    QCOMPARE(control<QLabel>("Label1")->text(),
-             QStringLiteral("das entspricht dem j'ebeemschen Datum"));
-    QCOMPARE(control<QLabel>("Label2")->text(),
-             QStringLiteral("entspricht dem"));
+    for (const char* memo : {"Memo1", "mem2"}) {
+      QCOMPARE(control<QPlainTextEdit>(memo)->toPlainText(),
+               plan::text_von(memo));
+    }
+    for (const char* beschriftung : {"Label1", "Label2"}) {
+      QCOMPARE(control<QLabel>(beschriftung)->text(),
+               plan::text_von(beschriftung));
+    }
     for (const char* knopf : {"Button1", "Button2"}) {
-      QCOMPARE(control<QPushButton>(knopf)->text(),
-               QStringLiteral("umrechnen"));
+      QCOMPARE(control<QPushButton>(knopf)->text(), plan::text_von(knopf));
     }
     QVERIFY(ist_programmsymbol(fenster->windowIcon()));
   }
@@ -228,25 +227,11 @@ class FensterTest : public QObject {
   void controlsPlacedAndNamed_data() {
     QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<QString>("zugang");
-    QTest::newRow("kal_kalender")
-        << QRect(133, 8, 191, 154) << "Gregorianischer Tag";
-    QTest::newRow("Button1")
-        << QRect(133, 168, 191, 25) << "Gregorianischen Tag umrechnen";
-    QTest::newRow("inp_Jbeem") << QRect(19, 218, 429, 21) << "J'ebeem-Datum";
-    QTest::newRow("Memo1") << QRect(348, 8, 109, 153)
-                           << "Hinweis zum gregorianischen Tag";
-    QTest::newRow("cmb_tag") << QRect(165, 273, 37, 21) << "J'ebeem-Tag";
-    QTest::newRow("cmb_monat1")
-        << QRect(208, 273, 89, 21) << "Erster Teil des Monatsnamens";
-    QTest::newRow("cmb_monat2")
-        << QRect(303, 273, 89, 21) << "Zweiter Teil des Monatsnamens";
-    QTest::newRow("spe_jahr") << QRect(398, 273, 46, 22) << "J'ebeem-Jahr";
-    QTest::newRow("Button2")
-        << QRect(196, 300, 190, 25) << "J'ebeem-Datum umrechnen";
-    QTest::newRow("inp_undwiederzurueck")
-        << QRect(251, 334, 141, 21) << "Gregorianischer Tag des J'ebeem-Datums";
-    QTest::newRow("mem2") << QRect(4, 270, 147, 109)
-                          << "Hinweis zum J'ebeem-Datum";
+    for (std::size_t i = 0; i < fensterplan::tabstopps; ++i) {
+      const fensterplan::Steuerelement& st = fensterplan::steuerelemente[i];
+      QTest::newRow(st.name.data())
+          << plan::rechteck(st.platz) << plan::text(st.zugangsname);
+    }
   }
   void controlsPlacedAndNamed() {
     QFETCH(QRect, geometrie);
@@ -266,7 +251,7 @@ class FensterTest : public QObject {
     QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
     for (int i = 1; i <= 11; ++i) {
       taste(Qt::Key_Tab);
-      QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i % 11]));
+      QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i % tabfolge.size()]));
     }
     for (int i = 10; i >= 0; --i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -530,7 +515,7 @@ class FensterTest : public QObject {
     control<QPushButton>("Button2")->setFocus();
     QTRY_VERIFY(!jahr()->hasFocus());
     QCOMPARE(jahr()->value(), danach);
-    QCOMPARE(jahr()->wert(), danach);
+    QCOMPARE(jahreswert(*jahr()), danach);
     QCOMPARE(jahr()->text(), QString::number(danach));
   }
 
@@ -552,9 +537,8 @@ class FensterTest : public QObject {
     const std::optional<Box> box =
         mit_box([&] { control<QAction>("About1")->trigger(); });
     QVERIFY(box);
-    QCOMPARE(box->titel, QStringLiteral("Informationen"));
-    QCOMPARE(box->text, QStringLiteral("Programm von Pellworth, basierend auf "
-                                       "Daten und Informationen von Garnivek"));
+    QCOMPARE(box->titel, plan::text(fensterplan::info_titel));
+    QCOMPARE(box->text, plan::text(fensterplan::abspann));
     QCOMPARE(box->symbol, QMessageBox::Information);
     QCOMPARE(box->knoepfe, QStringList{QStringLiteral("OK")});
     QVERIFY(ist_programmsymbol(box->fenstersymbol));
@@ -565,11 +549,12 @@ class FensterTest : public QObject {
   void menu() {
     auto* leiste = control<QMenuBar>("MainMenu1");
     QCOMPARE(leiste->actions().size(), 1);
-    QCOMPARE(leiste->actions()[0]->text(), QStringLiteral("Info"));
+    QCOMPARE(leiste->actions()[0]->text(), plan::text(fensterplan::menue));
     QMenu* info = leiste->actions()[0]->menu();
     QCOMPARE(info->actions().size(), 2);
-    QCOMPARE(info->actions()[0]->text(), QStringLiteral("About"));
-    QCOMPARE(info->actions()[1]->text(), QStringLiteral("Beenden"));
+    QCOMPARE(info->actions()[0]->text(), plan::text(fensterplan::menue_about));
+    QCOMPARE(info->actions()[1]->text(),
+             plan::text(fensterplan::menue_beenden));
   }
 
   // "Beenden" closes the window without a question, and the program's

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "datumseinstellungen.h"
+#include "fensterhilfe.h"
 #include "lesen.h"
 #include "spinedit.h"
 #include "testhilfe.h"
@@ -126,7 +127,7 @@ class ZufallTest : public QObject {
 
       QVERIFY2(fenster.isVisible(), qPrintable(QString::number(i)));
       QVERIFY(kalender->selectedDate() >= QDate(1752, 10, 1));
-      QVERIFY(jahr->wert() >= 0 && jahr->wert() <= 2405);
+      QVERIFY(jahreswert(*jahr) >= 0 && jahreswert(*jahr) <= 2405);
       if (!zurueck->text().isEmpty()) {
         QVERIFY2(kurz.match(zurueck->text()).hasMatch(),
                  qPrintable(zurueck->text()));

@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The npm package as its users get it: installed from the tarball into an
 # empty project, used from node's own test runner, and checked by the
-# TypeScript compiler (from the npm registry, for this test only) against
-# its types.
+# TypeScript compiler (from the npm registry, for this test only, at the
+# version locked in werkzeuge/package-lock.json) against its types.
 #   tests/web/npm_test.sh jebeem-kalender-VERSION.tgz
 set -euo pipefail
 paket=$(realpath "$1")
+werkzeuge=$(dirname "$(realpath "$0")")/werkzeuge
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 cd "$ordner"
@@ -83,7 +84,10 @@ test("TypeError for what is no whole number", () => {
 JS
 node --test kalender.test.mjs
 
-npm install --no-audit --no-fund --loglevel=error typescript@5 >/dev/null
+mkdir werkzeuge
+cp "$werkzeuge/package.json" "$werkzeuge/package-lock.json" werkzeuge/
+npm ci --prefix werkzeuge --no-audit --no-fund --loglevel=error >/dev/null
+export PATH=$PWD/werkzeuge/node_modules/.bin:$PATH
 cat >probe.ts <<'TS'
 import laden, { type Kalender, type JebeemDatum } from "jebeem-kalender";
 
@@ -95,11 +99,11 @@ const g: { jahr: number; monat: number; tag: number } =
 const name: string | undefined = kalender.monatsnamen[0];
 console.log(text, g, name);
 TS
-npx tsc --strict --noEmit --module nodenext --moduleResolution nodenext \
+tsc --strict --noEmit --module nodenext --moduleResolution nodenext \
   --target es2022 probe.ts
 # A wrong use fails the compiler.
 echo 'import laden from "jebeem-kalender"; (await laden()).nachJebeem("1", 2, 3);' >falsch.ts
-if npx tsc --strict --noEmit --module nodenext --moduleResolution nodenext \
+if tsc --strict --noEmit --module nodenext --moduleResolution nodenext \
     --target es2022 falsch.ts >/dev/null; then
   echo "FEHLER: tsc nahm einen Text als Jahr an" >&2
   exit 1

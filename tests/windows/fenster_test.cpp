@@ -13,6 +13,8 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>  // needs windows.h first
+#include <initguid.h>  // defines the GUIDs that oleacc.h declares
+#include <oleacc.h>
 // clang-format on
 
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "fensterplan.h"
 #include "text.h"
 #include "tform1.h"
 
@@ -241,24 +244,41 @@ std::wstring schriftart(HWND h) {
 
 // ---------------------------------------------------------------------
 
+// The window's description of the control `name`, and its text as an
+// edit control shows it, lines ending in CR LF.
+const fensterplan::Steuerelement& plan(const char* name) {
+  return fensterplan::steuerelement(name);
+}
+std::wstring windows_text(std::string_view text) {
+  std::wstring aus;
+  for (const wchar_t c : breit(text)) {
+    if (c == L'\n') aus += L'\r';
+    aus += c;
+  }
+  return aus;
+}
+std::wstring soll_text(const char* name) {
+  return windows_text(plan(name).text);
+}
+
 struct Steuer {
   int id;
-  int links, oben, breite, hoehe;
+  fensterplan::Rechteck platz;
 };
-// Place and size at 96 dpi, in tab order.
-const Steuer steuerelemente[] = {
-    {TForm1::kal_kalender, 133, 8, 191, 154},
-    {TForm1::Button1, 133, 168, 191, 25},
-    {TForm1::inp_Jbeem, 19, 218, 429, 21},
-    {TForm1::Memo1, 348, 8, 109, 153},
-    {TForm1::cmb_tag, 165, 273, 37, 21},
-    {TForm1::cmb_monat1, 208, 273, 89, 21},
-    {TForm1::cmb_monat2, 303, 273, 89, 21},
-    {TForm1::spe_jahr, 398, 273, 46, 22},
-    {TForm1::Button2, 196, 300, 190, 25},
-    {TForm1::inp_undwiederzurueck, 251, 334, 141, 21},
-    {TForm1::mem2, 4, 270, 147, 109},
-};
+// Place and size at 96 dpi, in tab order: the description's controls,
+// whose ids follow its order.
+std::vector<Steuer> steuerelemente(bool beschriftungen = false) {
+  std::vector<Steuer> alle;
+  const std::size_t anzahl = beschriftungen
+                                 ? std::size(fensterplan::steuerelemente)
+                                 : fensterplan::tabstopps;
+  for (std::size_t i = beschriftungen ? fensterplan::tabstopps : 0; i < anzahl;
+       ++i) {
+    alle.push_back({TForm1::kal_kalender + static_cast<int>(i),
+                    fensterplan::steuerelemente[i].platz});
+  }
+  return alle;
+}
 
 // Where the controls are and how large, at `dpi`: the year field with its
 // buttons as one.
@@ -266,29 +286,30 @@ void pruefe_plaetze(const Fenster& f, int dpi) {
   const auto s = [&](int v) { return MulDiv(v, dpi, 96); };
   RECT client{};
   GetClientRect(f.h, &client);
-  GLEICH(client.right, s(465));
-  GLEICH(client.bottom, s(387));
-  for (const Steuer& st : steuerelemente) {
+  GLEICH(client.right, s(fensterplan::client_breite));
+  GLEICH(client.bottom, s(fensterplan::client_hoehe));
+  for (const Steuer& st : steuerelemente()) {
     fall = "Steuerelement " + std::to_string(st.id);
     RECT r = platz(f.h, f[st.id]);
     if (st.id == TForm1::spe_jahr) {
       r.right = platz(f.h, f[TForm1::spe_jahr_knoepfe]).right;
     }
-    GLEICH(r.left, s(st.links));
-    GLEICH(r.top, s(st.oben));
-    GLEICH(r.right - r.left, s(st.breite));
-    GLEICH(r.bottom - r.top, s(st.hoehe));
-    GLEICH(schriftart(f[st.id]), L"Tahoma " + std::to_wstring(-s(11)));
+    GLEICH(r.left, s(st.platz.links));
+    GLEICH(r.top, s(st.platz.oben));
+    GLEICH(r.right - r.left, s(st.platz.breite));
+    GLEICH(r.bottom - r.top, s(st.platz.hoehe));
+    GLEICH(schriftart(f[st.id]),
+           breit(fensterplan::schriftart) + L" " +
+               std::to_wstring(-s(fensterplan::schrifthoehe)));
   }
   // Labels keep their place and are at least as wide as given.
-  for (const Steuer& st : {Steuer{TForm1::Label1, 133, 199, 193, 13},
-                           Steuer{TForm1::Label2, 174, 337, 71, 13}}) {
+  for (const Steuer& st : steuerelemente(true)) {
     fall = "Beschriftung " + std::to_string(st.id);
     const RECT r = platz(f.h, f[st.id]);
-    GLEICH(r.left, s(st.links));
-    GLEICH(r.top, s(st.oben));
-    WAHR(r.right - r.left >= s(st.breite));
-    GLEICH(r.bottom - r.top, s(st.hoehe));
+    GLEICH(r.left, s(st.platz.links));
+    GLEICH(r.top, s(st.platz.oben));
+    WAHR(r.right - r.left >= s(st.platz.breite));
+    GLEICH(r.bottom - r.top, s(st.platz.hoehe));
   }
   for (const int id :
        {TForm1::cmb_tag, TForm1::cmb_monat1, TForm1::cmb_monat2}) {
@@ -296,48 +317,46 @@ void pruefe_plaetze(const Fenster& f, int dpi) {
     // wine's lists keep their own item height unless owner-drawn: they
     // refuse any setting, and the check is left to Windows.
     const LRESULT hoehe = SendMessageW(f[id], CB_GETITEMHEIGHT, 0, 0);
-    if (hoehe != s(13) &&
+    if (hoehe != s(fensterplan::zeilenhoehe) &&
         SendMessageW(f[id], CB_SETITEMHEIGHT, 0, hoehe) == CB_ERR) {
       std::printf("(Zeilenh\xc3\xb6he der Listen hier nicht einstellbar)\n");
       continue;
     }
-    GLEICH(hoehe, LRESULT{s(13)});
+    GLEICH(hoehe, LRESULT{s(fensterplan::zeilenhoehe)});
   }
   fall.clear();
 }
 
 void startzustand() {
   const Fenster f;
-  GLEICH(fenstertext(f.h), std::wstring(L"Datum nach J'ebeem-Datum"));
+  GLEICH(fenstertext(f.h), breit(fensterplan::titel));
   GLEICH(GetDpiForWindow(f.h), 96u);
   pruefe_plaetze(f, 96);
 
-  GLEICH(f.text(TForm1::Button1), std::wstring(L"umrechnen"));
-  GLEICH(f.text(TForm1::Button2), std::wstring(L"umrechnen"));
-  GLEICH(f.text(TForm1::Label1),
-         std::wstring(L"das entspricht dem j'ebeemschen Datum"));
-  GLEICH(f.text(TForm1::Label2), std::wstring(L"entspricht dem"));
-  GLEICH(f.text(TForm1::Memo1),
-         std::wstring(L"Einfach ein Datum \r\n>= 01.10.1752 \r\neinstellen und "
-                      L"auf \r\n\"umrechnen\" \r\nklicken."));
-  GLEICH(f.text(TForm1::mem2),
-         std::wstring(L"J'ebeemsches Datum \r\neinstellen und \"umrechnen\" "
-                      L"\r\nklicken. \r\nR\u00fcckw\u00e4rtsgenauigkeit "
-                      L"\r\nunbekannt."));
+  GLEICH(f.text(TForm1::Button1), soll_text("Button1"));
+  GLEICH(f.text(TForm1::Button2), soll_text("Button2"));
+  GLEICH(f.text(TForm1::Label1), soll_text("Label1"));
+  GLEICH(f.text(TForm1::Label2), soll_text("Label2"));
+  GLEICH(f.text(TForm1::Memo1), soll_text("Memo1"));
+  GLEICH(f.text(TForm1::mem2), soll_text("mem2"));
   GLEICH(f.text(TForm1::inp_Jbeem), std::wstring());
   GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
 
-  // Calendar: 30.04.2272, from 01.10.1752 to 31.12.9999.
+  // Calendar: the description's start day and range.
+  const auto zahl = [](fensterplan::Tag t) {
+    return t.jahr * 10000 + t.monat * 100 + t.tag;
+  };
   const SYSTEMTIME tag = f.tag();
-  GLEICH(tag.wYear * 10000 + tag.wMonth * 100 + tag.wDay, 22720430);
+  GLEICH(tag.wYear * 10000 + tag.wMonth * 100 + tag.wDay,
+         zahl(fensterplan::starttag));
   SYSTEMTIME bereich[2] = {};
   const auto grenzen = SendMessageW(f[TForm1::kal_kalender], MCM_GETRANGE, 0,
                                     reinterpret_cast<LPARAM>(bereich));
   GLEICH(grenzen, LRESULT{GDTR_MIN | GDTR_MAX});
   GLEICH(bereich[0].wYear * 10000 + bereich[0].wMonth * 100 + bereich[0].wDay,
-         17521001);
+         zahl(fensterplan::erster_tag));
   GLEICH(bereich[1].wYear * 10000 + bereich[1].wMonth * 100 + bereich[1].wDay,
-         99991231);
+         zahl(fensterplan::letzter_tag));
 
   // Lists: items only, no typing; days 1 to 15 with 1 selected; the names
   // as the calendar writes them, nothing selected.
@@ -371,13 +390,13 @@ void startzustand() {
   GLEICH(GetMenuItemCount(leiste), 1);
   wchar_t name[32] = {};
   GetMenuStringW(leiste, 0, name, 32, MF_BYPOSITION);
-  GLEICH(std::wstring(name), std::wstring(L"Info"));
+  GLEICH(std::wstring(name), breit(fensterplan::menue));
   const HMENU info = GetSubMenu(leiste, 0);
   GLEICH(GetMenuItemCount(info), 2);
   GetMenuStringW(info, 0, name, 32, MF_BYPOSITION);
-  GLEICH(std::wstring(name), std::wstring(L"About"));
+  GLEICH(std::wstring(name), breit(fensterplan::menue_about));
   GetMenuStringW(info, 1, name, 32, MF_BYPOSITION);
-  GLEICH(std::wstring(name), std::wstring(L"Beenden"));
+  GLEICH(std::wstring(name), breit(fensterplan::menue_beenden));
 
   // No button is the default button.
   for (const int id : {TForm1::Button1, TForm1::Button2}) {
@@ -402,9 +421,10 @@ void hoehere_aufloesung() {
 void tabulatorfolge() {
   const Fenster f;
   SetFocus(f[TForm1::kal_kalender]);
-  for (std::size_t i = 1; i <= std::size(steuerelemente); ++i) {
+  const std::vector<Steuer> folge = steuerelemente();
+  for (std::size_t i = 1; i <= folge.size(); ++i) {
     f.taste(VK_TAB);
-    const int soll = steuerelemente[i % std::size(steuerelemente)].id;
+    const int soll = folge[i % folge.size()].id;
     GLEICH(GetDlgCtrlID(GetFocus()), soll);
   }
   // Back from the calendar to mem2: Shift held down.
@@ -657,6 +677,81 @@ void enter_und_escape() {
   WAHR(IsWindowVisible(f.h));
 }
 
+// What Active Accessibility calls the client object of `h`, as a screen
+// reader asks it; "(kein Objekt)" when there is none.
+std::wstring zugangsname(HWND h) {
+  IAccessible* objekt = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT),
+                                        IID_IAccessible,
+                                        reinterpret_cast<void**>(&objekt))) ||
+      !objekt) {
+    return L"(kein Objekt)";
+  }
+  VARIANT selbst;
+  VariantInit(&selbst);
+  selbst.vt = VT_I4;
+  selbst.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring text;
+  if (SUCCEEDED(objekt->get_accName(selbst, &name)) && name) {
+    text = name;
+    SysFreeString(name);
+  }
+  objekt->Release();
+  return text;
+}
+
+// Screen readers hear each control by the Linux window's name for it, the
+// year field's buttons by the field's; the labels by their text.
+void zugangsnamen() {
+  const Fenster f;
+  for (const Steuer& st : steuerelemente()) {
+    fall = "Steuerelement " + std::to_string(st.id);
+    GLEICH(zugangsname(f[st.id]),
+           breit(fensterplan::steuerelemente[st.id - TForm1::kal_kalender]
+                     .zugangsname));
+  }
+  fall.clear();
+  GLEICH(zugangsname(f[TForm1::spe_jahr_knoepfe]),
+         breit(plan("spe_jahr").zugangsname));
+  GLEICH(zugangsname(f[TForm1::Label1]), soll_text("Label1"));
+
+  // The calendar's parts read as Windows reads them.
+  const HWND kalender = f[TForm1::kal_kalender];
+  IAccessible* objekt = nullptr;
+  IAccessible* standard = nullptr;
+  AccessibleObjectFromWindow(kalender, static_cast<DWORD>(OBJID_CLIENT),
+                             IID_IAccessible,
+                             reinterpret_cast<void**>(&objekt));
+  CreateStdAccessibleObject(kalender, OBJID_CLIENT, IID_IAccessible,
+                            reinterpret_cast<void**>(&standard));
+  WAHR(objekt && standard);
+  if (!objekt || !standard) return;
+  long teile = -1, teile_standard = -2;
+  objekt->get_accChildCount(&teile);
+  standard->get_accChildCount(&teile_standard);
+  GLEICH(teile, teile_standard);
+  for (long i = 1; i <= teile; ++i) {
+    VARIANT kind;
+    VariantInit(&kind);
+    kind.vt = VT_I4;
+    kind.lVal = i;
+    BSTR name = nullptr, name_standard = nullptr;
+    const HRESULT h = objekt->get_accName(kind, &name);
+    const HRESULT h_standard = standard->get_accName(kind, &name_standard);
+    fall = "Kalenderteil " + std::to_string(i);
+    GLEICH(h, h_standard);
+    GLEICH(std::wstring(name ? name : L""),
+           std::wstring(name_standard ? name_standard : L""));
+    SysFreeString(name);
+    SysFreeString(name_standard);
+  }
+  fall.clear();
+  std::printf("(%ld Teile des Kalenders)\n", teile);
+  objekt->Release();
+  standard->Release();
+}
+
 // About shows the credit and changes nothing; Beenden ends the program.
 void menue() {
   Fenster f;
@@ -665,10 +760,8 @@ void menue() {
       [&] { SendMessageW(f.h, WM_COMMAND, GetMenuItemID(info, 0), 0); });
   WAHR(box.has_value());
   if (box) {
-    GLEICH(box->titel, std::wstring(L"Informationen"));
-    GLEICH(box->text,
-           std::wstring(L"Programm von Pellworth, basierend auf Daten und "
-                        L"Informationen von Garnivek"));
+    GLEICH(box->titel, breit(fensterplan::info_titel));
+    GLEICH(box->text, breit(fensterplan::abspann));
     GLEICH(box->knoepfe, std::wstring(L"OK"));
     WAHR(box->symbol != nullptr);
   }
@@ -707,6 +800,7 @@ int wmain(int argc, wchar_t** argv) {
       sizeof steuerelemente_,
       ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&steuerelemente_);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const std::wstring soll = argc > 1 ? argv[1] : L"";
   wchar_t gebiet[LOCALE_NAME_MAX_LENGTH] = {};
   GetUserDefaultLocaleName(gebiet, LOCALE_NAME_MAX_LENGTH);
@@ -734,6 +828,7 @@ int wmain(int argc, wchar_t** argv) {
                 {"jahresfeld_schritte", jahresfeld_schritte},
                 {"enter_und_escape", enter_und_escape},
                 {"menue", menue},
+                {"zugangsnamen", zugangsnamen},
             };
   for (const Test& t : tests) {
     const int vorher = fehlschlaege;

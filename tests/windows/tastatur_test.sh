@@ -13,8 +13,8 @@ prefix=$1
 programm=$2
 bild=$3
 hier=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/pakete.sh
-source "$hier/../../scripts/pakete.sh"
+# shellcheck source=../../scripts/skripthilfen.sh
+source "$hier/../../scripts/skripthilfen.sh"
 wine_sh=$hier/../../cmake/wine.sh
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "fehlerbox.h"
+#include "meldungen.h"
 
 #include <commctrl.h>
 
+#include "fensterplan.h"
 #include "text.h"
 
 void zeige_fehler(HWND fenster, const std::exception& fehler) {
@@ -11,10 +12,8 @@ void zeige_fehler(HWND fenster, const std::exception& fehler) {
 }
 
 void zeige_info(HWND fenster) {
-  constexpr wchar_t titel[] = L"Informationen";
-  constexpr wchar_t text[] =
-      L"Programm von Pellworth, basierend auf Daten und Informationen von "
-      L"Garnivek";
+  const std::wstring titel = breit(fensterplan::info_titel);
+  const std::wstring text = breit(fensterplan::abspann);
   // Task dialogs come with the common controls 6 only; asked for by name,
   // so that the program starts without them too.
   using Aufruf = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
@@ -30,10 +29,10 @@ void zeige_info(HWND fenster) {
     dialog.hwndParent = fenster;
     dialog.dwFlags = TDF_POSITION_RELATIVE_TO_WINDOW;
     dialog.dwCommonButtons = TDCBF_OK_BUTTON;
-    dialog.pszWindowTitle = titel;
+    dialog.pszWindowTitle = titel.c_str();
     dialog.pszMainIcon = TD_INFORMATION_ICON;
-    dialog.pszContent = text;
+    dialog.pszContent = text.c_str();
     if (SUCCEEDED(task_dialog(&dialog, nullptr, nullptr, nullptr))) return;
   }
-  MessageBoxW(fenster, text, titel, MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(fenster, text.c_str(), titel.c_str(), MB_OK | MB_ICONINFORMATION);
 }

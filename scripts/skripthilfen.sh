@@ -3,7 +3,11 @@
 # Sourced by every script in this folder; the helpers they share:
 #   pakete_sicherstellen PAKET...   installs missing Debian packages (as root)
 #   programme_bauen                 builds the programs into build/run
+#   debian_bauflags                 Debian's hardened flags, for cmake -D
 #   web_umgebung                    node's modules for emscripten's tools
+#   npm_von_debian                  Debian's npm in JEBEEM_NPM
+#   wine_vorbereiten PREFIX         wine prefix made, its server kept
+#   zufallstage ANZAHL SAAT [AB BIS] random days, one YYYY-MM-DD a line
 #   arbeitsordner_anlegen           scratch folder in $ARBEIT, removed on exit
 #   beim_ende_beenden PID...        processes ended on exit
 #   xvfb_starten GROESSE            Xvfb on a free display, ended on exit
@@ -38,7 +42,7 @@ pakete_sicherstellen() {
 # What every build needs (the lists are used by the sourcing scripts).
 # shellcheck disable=SC2034
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
-  libgl-dev fonts-dejavu-core fonts-liberation2)
+  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
 
 # What the page needs: emscripten (which brings node for its tools).
 # shellcheck disable=SC2034
@@ -64,11 +68,65 @@ web_umgebung() {
   export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 }
 
-# Builds the programs for users into build/run.
+# Sets JEBEEM_NPM to Debian's npm, installing it where it is missing: npm
+# packs the same files into another gzip stream under another build of
+# node. Where the machine has an npm of its own (not Debian's package),
+# that one is used, with a warning.
+# shellcheck disable=SC2034
+npm_von_debian() {
+  local npm
+  npm=$(command -v npm || true)
+  if [ -n "$npm" ] && ! dpkg -S "$(readlink -f "$npm")" 2>/dev/null |
+      grep -q '^npm:'; then
+    echo "Warnung: $npm stammt nicht aus Debians Paket npm; das npm-Paket" \
+      "gleicht darum nicht Byte für Byte dem mit Debians npm gebauten." >&2
+    JEBEEM_NPM=$npm
+    return 0
+  fi
+  pakete_sicherstellen nodejs npm
+  JEBEEM_NPM=/usr/bin/npm
+}
+
+# Debian's build flags with every hardening option (immediate binding
+# too), as the Debian package is built, in cmake's -D form. CMake takes no
+# CPPFLAGS (FORTIFY's -D_FORTIFY_SOURCE), so they go with the compiler's.
+debian_bauflags() {
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+  echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+}
+
+# Builds the programs for users into build/run, with the Debian package's
+# flags.
 programme_bauen() {
+  local flags
+  mapfile -t flags < <(debian_bauflags)
   cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DJEBEEM_TESTS=OFF >/dev/null
+    -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
   cmake --build build/run >/dev/null
+}
+
+# Exports WINEPREFIX=$1 and WINEDEBUG=-all and makes the prefix (about
+# half a minute the first time); its server stays a while after each
+# program, so that a start does not wait for the server of the one before
+# to go.
+wine_vorbereiten() {
+  export WINEPREFIX=$1 WINEDEBUG=-all
+  cmake/wine.sh "$WINEPREFIX" cmd /c exit
+  wineserver -w
+  wineserver -p30
+}
+
+# ANZAHL random days as YYYY-MM-DD, one a line, the years from AB to BIS
+# (default 1 to 9999), days 1 to 28 of any month; the same SAAT gives the
+# same days.
+zufallstage() {
+  awk -v n="$1" -v saat="$2" -v ab="${3:-1}" -v bis="${4:-9999}" 'BEGIN {
+    srand(saat)
+    for (i = 0; i < n; i++) {
+      j = ab + int(rand() * (bis - ab + 1)); m = 1 + int(rand() * 12)
+      t = 1 + int(rand() * 28)
+      printf "%04d-%02d-%02d\n", j, m, t } }'
 }
 
 # Clean-up on exit, however the script ends: the registered processes that

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window's two message boxes.
+// The window's two message boxes: the error box and the credit message.
 #pragma once
 
 #include <windows.h>

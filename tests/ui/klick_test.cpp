@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// The window on a real X server, clicked by real mouse clicks (xdotool):
+// the calendar's tooltip takes no click from the user. Run by
+// mit_xvfb.sh on a fresh Xvfb.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include "datumseinstellungen.h"
+#include "fensterhilfe.h"
+#include "monatskalender.h"
+#include "programmstart.h"
+#include "tform1.h"
+
+namespace {
+
+// The widget's rectangle on the screen.
+QRect auf_dem_schirm(const QWidget* w) {
+  return {w->mapToGlobal(QPoint(0, 0)), w->size()};
+}
+
+// The tooltip's rectangle on the screen; empty while none shows.
+QRect tipp_rechteck() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->windowType() == Qt::ToolTip && w->isVisible()) return w->geometry();
+  }
+  return {};
+}
+
+}  // namespace
+
+class KlickTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> fenster;
+
+  template <typename T>
+  T* control(const char* name) {
+    T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+  MonatsKalender* kalender() { return control<MonatsKalender>("kal_kalender"); }
+  // A real click of the left button at `ort` on the screen, through X.
+  static void klick(QPoint ort) {
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"),
+                           QString::number(ort.x()), QString::number(ort.y()),
+                           QStringLiteral("click"), QStringLiteral("1")}),
+        0);
+  }
+  static void klick_auf(const QWidget* w) { klick(auf_dem_schirm(w).center()); }
+  // Real keys through X to the window with the focus.
+  static void tasten(const QStringList& argumente) {
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), argumente), 0);
+  }
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    deutsch_einrichten(*QCoreApplication::instance());
+    schriften_ersetzen();
+  }
+  void init() {
+    fenster = std::make_unique<TForm1>();
+    fenster->setzeEinstellungsquelle(
+        [] { return Datumseinstellungen::von(QLocale("de_DE")); });
+    fenster->move(20, 20);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+  }
+  void cleanup() { fenster.reset(); }
+
+  // Typed 29.02.2272, Enter, the next-month arrow twice: 29.04.2272 is
+  // selected and its J'ebeem date shows as a tooltip over the calendar
+  // only; the first click on "umrechnen" converts it.
+  void tooltipLosesNoClick() {
+    auto* raster = kalender()->tagesraster();
+    raster->setFocus();
+    QTRY_VERIFY(raster->hasFocus());
+    tasten({QStringLiteral("type"), QStringLiteral("--delay"),
+            QStringLiteral("20"), QStringLiteral("29.02.2272")});
+    tasten({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+
+    auto* weiter = kalender()->findChild<QToolButton*>(
+        QStringLiteral("qt_calendar_nextmonth"));
+    QVERIFY(weiter);
+    klick_auf(weiter);
+    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 3, 29));
+    klick_auf(weiter);
+    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 4, 29));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
+
+    // The tooltip covers the calendar only.
+    const QRect tipp = tipp_rechteck();
+    QVERIFY(!tipp.isEmpty());
+    QVERIFY(auf_dem_schirm(kalender()).contains(tipp));
+    for (const fensterplan::Steuerelement& st : fensterplan::steuerelemente) {
+      if (st.name == "kal_kalender") continue;
+      const QRect anderes = auf_dem_schirm(control<QWidget>(st.name.data()));
+      QVERIFY2(!tipp.intersects(anderes), st.name.data());
+    }
+
+    klick_auf(control<QPushButton>("Button1"));
+    QTRY_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                 QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
+  }
+
+  // A click where the tooltip shows goes through it: the day under it is
+  // selected on the first click.
+  void clickThroughTheTooltip() {
+    auto* raster = kalender()->tagesraster();
+    klick(raster->viewport()->mapToGlobal(
+        raster->visualRect(raster->currentIndex()).center()));
+    QTRY_VERIFY(raster->hasFocus());
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    // Down a week: the tooltip shows above the row of 7 May, over the row
+    // of 30 April.
+    tasten({QStringLiteral("key"), QStringLiteral("Down")});
+    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 7));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QRect tipp = tipp_rechteck();
+    const QPoint mitte = tipp.center();
+    const QModelIndex darunter =
+        raster->indexAt(raster->viewport()->mapFromGlobal(mitte));
+    const QDate tag = kalender()->tag_der_zelle(darunter);
+    QVERIFY(tag.isValid());
+    QVERIFY(tag < QDate(2272, 5, 7));
+    klick(mitte);
+    QTRY_COMPARE(kalender()->selectedDate(), tag);
+  }
+};
+
+QTEST_MAIN(KlickTest)
+#include "klick_test.moc"

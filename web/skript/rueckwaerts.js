@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The reverse section: a J'ebeem date, from the pickers or typed as text,
+// to its Gregorian day.
+
+// The day list and the two lists of name parts, as the library has them.
+function listenFuellen(modul) {
+  for (const t of modul.tagesliste()) feld.tag.append(option(t, t));
+  for (let i = 0; i < modul.anzahlNamen; ++i) {
+    feld.monat1.append(option(modul.monatsname(i), i));
+    feld.monat2.append(option(modul.kleingeschrieben(i), i));
+  }
+}
+
+// The pickers set to `d` ({tag, monat1, monat2, jahr}).
+function pickerSetzen(d) {
+  feld.tag.value = String(d.tag);
+  feld.monat1.value = String(d.monat1);
+  feld.monat2.value = String(d.monat2);
+  feld.jahr.value = String(d.jahr);
+}
+
+// A forward result stands alone: the reverse section's old answer goes.
+function rueckwaertsLeeren() {
+  feld.meldung2.textContent = "";
+  feld.gregorianischText.value = "";
+}
+
+function rueckwaertsAnlegen(modul) {
+  listenFuellen(modul);
+
+  // Enter in the text field: the date typed or pasted there sets the
+  // pickers first (false when it is no date). Otherwise the pickers hold
+  // the date.
+  function textUebernehmen() {
+    const text = document.activeElement === feld.eingabe
+      ? ascii(feld.eingabe.value).trim() : "";
+    if (!text) return true;
+    const d = modul.lies(text);
+    if (d.fehler) {
+      melden(feld.meldung2, feld.gregorianischText, d.fehler);
+      return false;
+    }
+    pickerSetzen(d);
+    feld.eingabe.value = "";
+    return true;
+  }
+
+  function umrechnen(merken = true) {
+    if (!textUebernehmen()) return;
+    const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
+    const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
+                                name(feld.monat2), ascii(feld.jahr.value));
+    if (g.fehler) {
+      melden(feld.meldung2, feld.gregorianischText, g.fehler);
+      return;
+    }
+    feld.jahr.value = String(g.jahrFeld);
+    zeigen(feld.meldung2, feld.gregorianischText,
+           gregorianischerText(g.jahr, g.monat, g.tag));
+    if (merken) {
+      adresseMerken("#j=" + [feld.tag.value, feld.monat1.value,
+                             feld.monat2.value, g.jahrFeld].join("."));
+    }
+  }
+
+  // A J'ebeem date from the address.
+  function ausAdresse(d) {
+    pickerSetzen(d);
+    feld.eingabe.value = "";
+    umrechnen(false);
+  }
+
+  return { umrechnen, ausAdresse };
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Text in and out: digits of every script read as ASCII, and Gregorian days
+// written in the browser's language.
+
+// Digits of every script (Arabic-Indic, Persian, Devanagari, full-width,
+// ...) as ASCII digits, and a typographic minus as "-": a number typed
+// with the keyboard the browser's language brings reads as typed.
+function ascii(text) {
+  return text.replace(/\p{Nd}/gu, (ziffer) => {
+    const c = ziffer.codePointAt(0);
+    // Digits come in runs of ten from zero; find where this run starts.
+    let anfang = c;
+    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1)) &&
+           c - (anfang - 1) < 10) {
+      --anfang;
+    }
+    return String(c - anfang);
+  }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
+}
+
+// The Gregorian result in the browser's language and digits, but always
+// in the Gregorian calendar and with the year in four digits. The formats
+// are made on first use: making them costs some engines more than the
+// rest of the page's start.
+let formate = null;
+function format() {
+  if (formate) return formate;
+  const sprache = navigator.language;
+  formate = {
+    datum: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      day: "2-digit",
+      month: "2-digit",
+      year: "numeric",
+      timeZone: "UTC",
+    }),
+    ziffern: new Intl.NumberFormat(sprache, { useGrouping: false }),
+    wochentag: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      weekday: "long",
+      timeZone: "UTC",
+    }),
+  };
+  return formate;
+}
+// setUTCFullYear, since Date.UTC maps the years 0..99 to 1900..1999.
+function utc(jahr, monat, tag) {
+  const d = new Date(0);
+  d.setUTCFullYear(jahr, monat - 1, tag);
+  return d;
+}
+function gregorianischerText(jahr, monat, tag) {
+  const f = format();
+  return f.datum.formatToParts(utc(jahr, monat, tag)).map((teil) => {
+    if (teil.type !== "year") return teil.value;
+    return f.ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
+           teil.value;
+  }).join("");
+}

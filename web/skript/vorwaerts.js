@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The forward section: a Gregorian day, typed as people write it, to its
+// J'ebeem date, with the month sheet, "Heute", the browser's own calendar
+// behind a button, and the J'ebeem section's pickers preset to the result.
+
+// A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
+// (JJJJ-MM-TT).
+const zwei = (n) => String(n).padStart(2, "0");
+function tmj(jahr, monat, tag) {
+  return zwei(tag) + "." + zwei(monat) + "." + String(jahr).padStart(4, "0");
+}
+function iso(jahr, monat, tag) {
+  return String(jahr).padStart(4, "0") + "-" + zwei(monat) + "-" + zwei(tag);
+}
+
+// Whether the browser shows a date picker for showPicker(). WebKit's GTK
+// and WPE ports have none, and no way to tell but their name: their button
+// would do nothing.
+function hatKalender(wahl) {
+  const ua = navigator.userAgent;
+  return wahl.type === "date" && typeof wahl.showPicker === "function" &&
+    !(/AppleWebKit/.test(ua) && /X11|Linux/.test(ua) &&
+      !/Chrome|Chromium|Android/.test(ua));
+}
+
+// The browser's date picker behind the "Kalender" button, where the browser
+// has one, open at the field's day: its choice is written into the field,
+// which stays the one entry.
+function kalenderAnbieten(modul) {
+  const wahl = feld.kalenderwahl;
+  if (!hatKalender(wahl)) return;
+  feld.kalender.hidden = false;
+  feld.kalender.addEventListener("click", () => {
+    const e = modul.vorwaertsText(ascii(feld.gregorianisch.value).trim());
+    wahl.value = e.fehler ? "" : iso(e.gjahr, e.gmonat, e.gtag);
+    try {
+      wahl.showPicker();
+    } catch {
+      feld.kalender.hidden = true;  // refused here after all
+    }
+  });
+  wahl.addEventListener("change", () => {
+    const t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(wahl.value);
+    if (!t) return;
+    feld.gregorianisch.value = tmj(t[1], t[2], t[3]);
+    feld.gregorianisch.focus();
+  });
+}
+
+function vorwaertsAnlegen(modul, blatt) {
+  function fehler(text) {
+    blatt.verbergen();
+    melden(feld.meldung1, feld.jebeemText, text);
+  }
+
+  // The result `e` of the library, shown or refused.
+  function anzeigen(e, merken) {
+    if (e.fehler) {
+      fehler(e.fehler);
+      return;
+    }
+    pickerSetzen(e);
+    rueckwaertsLeeren();
+    zeigen(feld.meldung1, feld.jebeemText, e.text);
+    blatt.zeigen(e, 0, true);
+    if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
+  }
+
+  // The field read by the library's reader, as typed: digits of any
+  // script, blanks around.
+  function umrechnen() {
+    const text = ascii(feld.gregorianisch.value).trim();
+    if (!text) {
+      fehler("Bitte einen gregorianischen Tag eingeben.");
+      return;
+    }
+    anzeigen(modul.vorwaertsText(text), true);
+  }
+
+  // Today, the user's local calendar day.
+  feld.heute.addEventListener("click", () => {
+    const jetzt = new Date();
+    feld.gregorianisch.value =
+      tmj(jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate());
+    umrechnen();
+  });
+  kalenderAnbieten(modul);
+
+  // A day from the address ("JJJJ-MM-TT" and its parts), shown in the
+  // field as TT.MM.JJJJ.
+  function ausAdresse(t) {
+    feld.gregorianisch.value = tmj(t[1], t[2], t[3]);
+    anzeigen(modul.vorwaerts(Number(t[1]), Number(t[2]), Number(t[3])),
+             false);
+  }
+
+  return { umrechnen, ausAdresse };
+}
