@@ -12,9 +12,19 @@ namespace jebeem {
 
 namespace {
 
-// The refusal of `eingabe`: the quoted input and `grund`.
+// Appends `text` quoted, as zitiert gives it.
+void zitat_anhaengen(std::string& ergebnis, std::string_view text,
+                     std::size_t laenge);
+
+// The refusal of `eingabe`: the quoted input and `grund`, in one piece of
+// memory, since a file may hold many refused lines.
 Abweisung abweisen(std::string_view eingabe, std::string_view grund) {
-  return {zitiert(eingabe) + " " + std::string(grund)};
+  Abweisung a;
+  a.meldung.reserve(std::min(eingabe.size(), zitatlaenge) + grund.size() + 16);
+  zitat_anhaengen(a.meldung, eingabe, zitatlaenge);
+  a.meldung += ' ';
+  a.meldung += grund;
+  return a;
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -191,13 +201,34 @@ std::string_view ohne_leerraum(std::string_view text) noexcept {
 }
 
 std::string zitiert(std::string_view text, std::size_t laenge) {
+  std::string ergebnis;
+  zitat_anhaengen(ergebnis, text, laenge);
+  return ergebnis;
+}
+
+namespace {
+
+void zitat_anhaengen(std::string& ergebnis, std::string_view text,
+                     std::size_t laenge) {
   static constexpr char hex[] = "0123456789ABCDEF";
-  std::string ergebnis = "'";
+  ergebnis += '\'';
   std::size_t zeichen = 0;
   while (!text.empty()) {
     if (zeichen == laenge) {
       ergebnis += "…";
       break;
+    }
+    // A run of visible ASCII at once, the common case.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && zeichen + ascii < laenge &&
+           text[ascii] >= 0x20 && text[ascii] < 0x7f) {
+      ++ascii;
+    }
+    if (ascii > 0) {
+      ergebnis += text.substr(0, ascii);
+      text.remove_prefix(ascii);
+      zeichen += ascii;
+      continue;
     }
     std::size_t n = druckbares_zeichen(text);
     if (n > 0) {
@@ -213,8 +244,9 @@ std::string zitiert(std::string_view text, std::size_t laenge) {
     ++zeichen;
   }
   ergebnis += '\'';
-  return ergebnis;
 }
+
+}  // namespace
 
 Gelesen<TDate> lies_gregorianisch(std::string_view text) {
   std::optional<Tag> t = iso_teile(text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "umrechnen.h"
 
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -9,8 +11,8 @@
 namespace jebeem {
 
 Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
-  const Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
-  if (!d) return Abweisung{d.meldung()};
+  Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
+  if (!d) return Abweisung{std::move(d).meldung()};
   // Exact in a double (see nach_gregorianisch).
   const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
                                     tage_seit_tietag(*d));
@@ -29,6 +31,15 @@ struct Text {
   bool gut = true;
 };
 
+// "heute", "gestern" or "morgen" read against today, asked now.
+Gelesen<TDate> heute_lesen(std::string_view wort, const Heute& heute) {
+  try {
+    return lies_datum(wort, heute());
+  } catch (const Fehler& f) {  // today cannot be found
+    return Abweisung{f.what()};
+  }
+}
+
 // Reads one input: its day for the shared walk in `tag`, or its text.
 Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
            Quelle quelle, std::optional<TDate>& tag) {
@@ -41,20 +52,12 @@ Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
     return {};
   }
   if (richtung == Richtung::rueckwaerts) {
-    const Gelesen<TDate> s = rueckwaerts(e);
-    return s ? Text{iso_text(*s)} : Text{s.meldung(), false};
+    Gelesen<TDate> s = rueckwaerts(e);
+    return s ? Text{iso_text(*s)} : Text{std::move(s).meldung(), false};
   }
-  Gelesen<TDate> s = Abweisung{};
-  if (!tageswort(e)) {
-    s = lies_gregorianisch(e);
-  } else {
-    try {
-      s = lies_datum(e, heute());
-    } catch (const Fehler& f) {  // today cannot be found
-      s = Abweisung{f.what()};
-    }
-  }
-  if (!s) return {s.meldung(), false};
+  Gelesen<TDate> s =
+      tageswort(e) ? heute_lesen(e, heute) : lies_gregorianisch(e);
+  if (!s) return {std::move(s).meldung(), false};
   tag = *s;
   return {};
 }
@@ -65,7 +68,10 @@ void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
   if (!quelle.wort.empty()) {
     fehler += quelle.wort;
     fehler += ' ';
-    fehler += std::to_string(quelle.erste + i);
+    char nummer[24];
+    fehler.append(nummer, std::to_chars(std::begin(nummer), std::end(nummer),
+                                        quelle.erste + i)
+                              .ptr);
     fehler += ": ";
   }
   fehler += text;
@@ -77,37 +83,39 @@ void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
 bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler) {
-  // Each input read first, then the days of the forward ones converted in
-  // one shared walk. A file holds mostly days: each line keeps only the
-  // place of its day, or kein_tag and a text of its own in `texte`.
-  constexpr std::uint32_t kein_tag = UINT32_MAX;
+  // Each input read first, its message written at once, then the days of
+  // the forward ones converted in one shared walk. A file holds mostly
+  // days: each line keeps only the place of its day, or a mark and, for a
+  // reverse result, a text of its own in `texte`.
+  constexpr std::uint32_t text = UINT32_MAX, abgewiesen = UINT32_MAX - 1;
   std::vector<std::uint32_t> tag_von(eingaben.size());
   std::vector<TDate> tage;
   tage.reserve(eingaben.size());
-  std::vector<Text> texte;
+  std::vector<std::string> texte;
+  bool alle_gut = true;
   for (std::size_t i = 0; i < eingaben.size(); ++i) {
     std::optional<TDate> tag;
     Text t = lesen(eingaben[i], richtung, heute, quelle, tag);
     if (tag) {
       tag_von[i] = static_cast<std::uint32_t>(tage.size());
       tage.push_back(*tag);
+    } else if (t.gut) {
+      tag_von[i] = text;
+      texte.push_back(std::move(t.text));
     } else {
-      tag_von[i] = kein_tag;
-      texte.push_back(std::move(t));
+      tag_von[i] = abgewiesen;
+      meldung_anhaengen(fehler, quelle, i, t.text);
+      alle_gut = false;
     }
   }
   const std::vector<JebeemDatum> daten = jebeem_daten(tage, tiedatum);
 
-  bool alle_gut = true;
-  auto text = texte.begin();
-  for (std::size_t i = 0; i < eingaben.size(); ++i) {
-    if (const std::uint32_t k = tag_von[i]; k != kein_tag) {
+  auto naechster_text = texte.begin();
+  for (const std::uint32_t k : tag_von) {
+    if (k < abgewiesen) {
       ergebnistext_anhaengen(aus, tage[k], tiedatum, daten[k]);
-    } else if (text->gut) {
-      aus += (text++)->text;
-    } else {
-      meldung_anhaengen(fehler, quelle, i, (text++)->text);
-      alle_gut = false;
+    } else if (k == text) {
+      aus += *naechster_text++;
     }
     aus += '\n';
   }
