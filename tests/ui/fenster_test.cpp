@@ -79,9 +79,7 @@ class FensterTest : public QObject {
 
   template <typename T>
   T* control(const char* name) {
-    T* w = fenster->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return steuerelement<T>(*fenster, name);
   }
   QComboBox* cmb(const char* name) { return control<QComboBox>(name); }
   QLineEdit* inp(const char* name) { return control<QLineEdit>(name); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <string_view>
@@ -28,6 +29,15 @@ inline QDate datum(const fensterplan::Tag& t) {
 }
 
 }  // namespace plan
+
+// The window's control named `name`, of type T; the test stops where there
+// is none.
+template <typename T>
+T* steuerelement(const QObject& fenster, const char* name) {
+  T* w = fenster.findChild<T*>(QString::fromLatin1(name));
+  if (!w) qFatal("no control %s", name);
+  return w;
+}
 
 // The year that "umrechnen" reads from the year field: the whole number in
 // its text pulled into the field's range, its minimum for no number.

@@ -41,9 +41,7 @@ class KlickTest : public QObject {
 
   template <typename T>
   T* control(const char* name) {
-    T* w = fenster->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return steuerelement<T>(*fenster, name);
   }
   MonatsKalender* kalender() { return control<MonatsKalender>("kal_kalender"); }
   // A real click of the left button at `ort` on the screen, through X.

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "datumseinstellungen.h"
+#include "fensterhilfe.h"
 #include "programmstart.h"
 #include "testhilfe.h"
 #include "tform1.h"
@@ -88,9 +89,7 @@ class ZugangTest : public QObject {
 
   template <typename T>
   T* control(const char* name) {
-    T* w = fenster->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return steuerelement<T>(*fenster, name);
   }
   QComboBox* cmb(const char* name) { return control<QComboBox>(name); }
   QAbstractItemView* raster() {
