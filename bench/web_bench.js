@@ -3,11 +3,15 @@
 // WebAssembly module under node: the median of RUNDEN timed calls, in ms.
 //   node bench/web_bench.js build/web/web/jebeem_modul.js [RUNDEN]
 "use strict";
+const fs = require("fs");
 const path = require("path");
-const JebeemModul = require(path.resolve(process.argv[2]));
+const modul = path.resolve(process.argv[2]);
+const JebeemModul = require(modul);
 const runden = Number(process.argv[3] || 50);
 
-JebeemModul().then((m) => {
+// The WebAssembly beside the script, handed over as the page hands it.
+const wasmBinary = fs.readFileSync(modul.replace(/\.js$/, ".wasm"));
+JebeemModul({ wasmBinary }).then((m) => {
   const zeiten = [];
   for (let i = 0; i < 5; ++i) m.vorwaerts(9999, 12, 31);  // warm up
   for (let i = 0; i < runden; ++i) {

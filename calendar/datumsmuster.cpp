@@ -18,14 +18,12 @@ std::string_view zeichen_bei(std::string_view text, std::size_t i) {
   return text.substr(i, z ? z->laenge : 1);
 }
 
-// Blanks of every script, and the line and control spaces: what Qt's
-// QChar::isSpace counts.
+// Blanks of every script, and the line ends; in a pattern also U+0085,
+// which Qt's QChar::isSpace counts as one, as the settings' own readers do.
 bool ist_leerraum(std::string_view zeichen) {
   const std::optional<Zeichen> z = utf8_zeichen(zeichen);
   const char32_t c = z ? z->code : static_cast<unsigned char>(zeichen[0]);
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
-         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+  return c == 0x85 || jebeem::ist_leerraum(c);
 }
 
 bool ist_buchstabe(char c) {

@@ -44,7 +44,8 @@ class Gelesen {
   const T& operator*() const noexcept { return *wert_; }
   const T* operator->() const noexcept { return &*wert_; }
   // The sentence; empty when a value was read.
-  const std::string& meldung() const noexcept { return meldung_; }
+  const std::string& meldung() const& noexcept { return meldung_; }
+  std::string meldung() && noexcept { return std::move(meldung_); }
   // The value, or Fehler with the sentence.
   T oder_werfen() const {
     if (!wert_) throw Fehler(meldung_);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace jebeem {
@@ -23,21 +24,35 @@ const std::array<std::string, anzahl_namen>& kleine_namen() {
   return namen;
 }
 
-// `zahl` in decimal digits, "-" first when negative.
-void zahl_anhaengen(std::string& aus, std::int32_t zahl) {
-  char ziffern[12];
-  aus.append(ziffern,
-             std::to_chars(std::begin(ziffern), std::end(ziffern), zahl).ptr);
-}
+// The hundred month names with the blank before the year, "Vriha'vriha ",
+// made at compile time, so that a date text is a few copies of known
+// length: a file of a million days writes a million of them.
+struct Monatsname {
+  std::array<char, 16> text{};
+  std::size_t laenge = 0;
+};
+constexpr auto monatsnamen_mit_blank = [] {
+  std::array<Monatsname, anzahl_namen * anzahl_namen> tabelle{};
+  for (std::size_t m1 = 0; m1 < anzahl_namen; ++m1) {
+    for (std::size_t m2 = 0; m2 < anzahl_namen; ++m2) {
+      Monatsname& n = tabelle[m1 * anzahl_namen + m2];
+      for (const char c : monatsnamen[m1]) n.text[n.laenge++] = c;
+      n.text[n.laenge++] = '\'';
+      for (const char c : monatsnamen[m2]) n.text[n.laenge++] = klein(c);
+      n.text[n.laenge++] = ' ';
+    }
+  }
+  return tabelle;
+}();
 
-// "Vriha'vriha 524": the month's two names and the year.
-// Precondition: both name positions lie in 0..9.
-void monatsname_anhaengen(std::string& aus, const JebeemDatum& d) {
-  aus += monatsnamen[static_cast<std::size_t>(d.monat1)];
-  aus += '\'';
-  aus += kleine_namen()[static_cast<std::size_t>(d.monat2)];
-  aus += ' ';
-  zahl_anhaengen(aus, d.jahr);
+// Writes the month's two names, a blank and the year, "Vriha'vriha 524",
+// at `p` and gives the end. Precondition: both name positions lie in 0..9
+// and 28 bytes are free at `p`.
+char* monatsname_schreiben(char* p, const JebeemDatum& d) noexcept {
+  const Monatsname& n = monatsnamen_mit_blank[static_cast<std::size_t>(
+      d.monat1 * anzahl_namen + d.monat2)];
+  std::copy(n.text.begin(), n.text.end(), p);  // fixed length: one move
+  return std::to_chars(p + n.laenge, p + n.laenge + 12, d.jahr).ptr;
 }
 
 void namen_pruefen(const JebeemDatum& d) {
@@ -55,10 +70,14 @@ std::string kleingeschrieben(int position) {
 
 void datumstext_anhaengen(std::string& aus, const JebeemDatum& d) {
   namen_pruefen(d);
-  zahl_anhaengen(aus, d.tag);
-  aus += ". ";
-  monatsname_anhaengen(aus, d);
-  aus += " nach der stummen Zeit";
+  static constexpr std::string_view zusatz = " nach der stummen Zeit";
+  char text[12 + 2 + 16 + 12 + zusatz.size()];
+  char* p = std::to_chars(std::begin(text), std::begin(text) + 12, d.tag).ptr;
+  *p++ = '.';
+  *p++ = ' ';
+  p = monatsname_schreiben(p, d);
+  p = std::copy(zusatz.begin(), zusatz.end(), p);
+  aus.append(text, static_cast<std::size_t>(p - text));
 }
 
 std::string datumstext(const JebeemDatum& d) {
@@ -78,9 +97,8 @@ void ergebnistext_anhaengen(std::string& aus, TDate s, TDate tie,
 
 std::string monatstitel(const JebeemDatum& d) {
   namen_pruefen(d);
-  std::string text;
-  monatsname_anhaengen(text, d);
-  return text;
+  char text[16 + 12];
+  return std::string(text, monatsname_schreiben(text, d));
 }
 
 std::array<std::optional<TDate>, tage_je_monat> monatstage(
@@ -130,10 +148,12 @@ JebeemDatum gehen(JebeemDatum d, std::int32_t tage) noexcept {
 // day, keeping keys of the same day in their order: two passes of a
 // counting sort over 11 bits each, since the days need 22 bits. Faster
 // than a comparison sort for the thousands of days of a block.
-void nach_tagen_sortieren(std::vector<std::uint64_t>& schluessel) {
+void nach_tagen_sortieren(std::vector<std::uint64_t>& schluessel,
+                          Aufwand& aufwand) {
   static_assert(letzter_tag - erster_tag < (1 << 22));
   std::vector<std::uint64_t> hilfe(schluessel.size());
   for (const int verschiebung : {32, 43}) {
+    ++aufwand.sortierlaeufe;
     std::array<std::size_t, (1 << 11) + 1> stelle{};
     const auto ziffer = [&](std::uint64_t k) {
       return static_cast<std::size_t>((k >> verschiebung) & ((1 << 11) - 1));
@@ -161,6 +181,12 @@ Ergebnis nach_jebeem(TDate s, TDate tie) {
 }
 
 std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
+  Aufwand aufwand;
+  return jebeem_daten(tage, tie, aufwand);
+}
+
+std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
+                                      Aufwand& aufwand) {
   pruefe_serial(tie);
   for (const TDate s : tage) pruefe_serial(s);
   if (tage.size() > UINT32_MAX)
@@ -179,7 +205,7 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
   for (std::size_t i = 0; i < tage.size(); ++i) {
     reihe[i] = schluessel(tage[i], i);
   }
-  nach_tagen_sortieren(reihe);
+  nach_tagen_sortieren(reihe, aufwand);
   const auto erster_danach =
       std::upper_bound(reihe.begin(), reihe.end(), schluessel(tie, UINT32_MAX));
 
@@ -190,7 +216,9 @@ std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie) {
     JebeemDatum d = tie_jebeem;
     TDate hier = tie;
     for (auto k = von; k != bis; ++k) {
-      d = gehen(d, abstand(hier, tag(*k)));
+      const std::int32_t schritte = abstand(hier, tag(*k));
+      aufwand.schritte += static_cast<std::uint64_t>(std::abs(schritte));
+      d = gehen(d, schritte);
       hier = tag(*k);
       daten[*k & UINT32_MAX] = d;
     }

@@ -12,9 +12,19 @@ namespace jebeem {
 
 namespace {
 
-// The refusal of `eingabe`: the quoted input and `grund`.
+// Appends `text` quoted, as zitiert gives it.
+void zitat_anhaengen(std::string& ergebnis, std::string_view text,
+                     std::size_t laenge);
+
+// The refusal of `eingabe`: the quoted input and `grund`, in one piece of
+// memory, since a file may hold many refused lines.
 Abweisung abweisen(std::string_view eingabe, std::string_view grund) {
-  return {zitiert(eingabe) + " " + std::string(grund)};
+  Abweisung a;
+  a.meldung.reserve(std::min(eingabe.size(), zitatlaenge) + grund.size() + 16);
+  zitat_anhaengen(a.meldung, eingabe, zitatlaenge);
+  a.meldung += ' ';
+  a.meldung += grund;
+  return a;
 }
 
 bool gleich_ohne_gross_klein(std::string_view a, std::string_view b) {
@@ -48,14 +58,37 @@ std::optional<std::array<std::string_view, 3>> drei_teile(
   return t;
 }
 
+// The bytes of the blank at the start of `text` (see ist_leerraum); 0
+// when it starts with none.
+std::size_t leerraum_vorn(std::string_view text) noexcept {
+  if (text.empty()) return 0;
+  const auto b = static_cast<unsigned char>(text[0]);
+  if (b < 0x80) return ist_leerraum(b) ? 1 : 0;
+  const std::optional<Zeichen> z = utf8_zeichen(text);
+  return z && ist_leerraum(z->code) ? z->laenge : 0;
+}
+
+// The bytes of the blank at the end of `text`; 0 when it ends with none.
+std::size_t leerraum_hinten(std::string_view text) noexcept {
+  if (text.empty()) return 0;
+  const auto b = static_cast<unsigned char>(text.back());
+  if (b < 0x80) return ist_leerraum(b) ? 1 : 0;
+  const std::size_t anfang = zeichenanfang(text, text.size() - 1);
+  const std::size_t n = leerraum_vorn(text.substr(anfang));
+  return anfang + n == text.size() ? n : 0;
+}
+
+// The words of `text` between blanks.
 std::vector<std::string_view> woerter(std::string_view text) {
   std::vector<std::string_view> ergebnis;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t anfang = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > anfang) ergebnis.push_back(text.substr(anfang, i - anfang));
+  while (!text.empty()) {
+    while (const std::size_t n = leerraum_vorn(text)) text.remove_prefix(n);
+    std::size_t ende = 0;
+    while (ende < text.size() && leerraum_vorn(text.substr(ende)) == 0) {
+      ++ende;
+    }
+    if (ende > 0) ergebnis.push_back(text.substr(0, ende));
+    text.remove_prefix(ende);
   }
   return ergebnis;
 }
@@ -102,21 +135,30 @@ std::optional<Tag> tmj_teile(std::string_view text) {
   return teile_lesen(text, ".", 2);
 }
 
+// Whether `c` draws nothing or can be taken for another character, so
+// that a quote shows it escaped: controls, Unicode's default-ignorable
+// code points (soft hyphen, joiners, direction marks and overrides,
+// variation selectors, fillers, tags), every space other than U+0020,
+// U+2800 (the blank Braille pattern), and the interlinear annotation
+// marks.
+constexpr bool zeigt_nichts(char32_t c) noexcept {
+  const auto in = [c](char32_t von, char32_t bis) {
+    return c >= von && c <= bis;
+  };
+  return c < 0x20 || in(0x7f, 0x9f) || (c != 0x20 && ist_leerraum(c)) ||
+         c == 0xad || c == 0x34f || c == 0x61c || in(0x115f, 0x1160) ||
+         in(0x17b4, 0x17b5) || in(0x180b, 0x180f) || in(0x200b, 0x200f) ||
+         in(0x202a, 0x202e) || in(0x2060, 0x206f) || c == 0x2800 ||
+         c == 0x3164 || in(0xfe00, 0xfe0f) || c == 0xfeff || c == 0xffa0 ||
+         in(0xfff0, 0xfffb) || in(0x1bca0, 0x1bca3) || in(0x1d173, 0x1d17a) ||
+         in(0xe0000, 0xe0fff);
+}
+
 // The length of the UTF-8 character at the start of `text` when it is a
-// well-formed one that prints (no C0 or C1 control, no DEL); 0 otherwise.
+// well-formed one that shows (see zeigt_nichts); 0 otherwise.
 std::size_t druckbares_zeichen(std::string_view text) noexcept {
   const std::optional<Zeichen> z = utf8_zeichen(text);
-  if (!z || z->code < 0x20 || (z->code >= 0x7f && z->code < 0xa0)) return 0;
-  const char32_t c = z->code;
-  const std::size_t laenge = z->laenge;
-  // Characters that print as nothing or as a blank, or that turn the
-  // direction of the text: in a quote they would hide what is wrong.
-  const bool unsichtbar =
-      c == 0xa0 || c == 0xad || c == 0x34f || c == 0x61c || c == 0x115f ||
-      c == 0x1160 || c == 0x180e || (c >= 0x2000 && c <= 0x200f) ||
-      (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f) ||
-      c == 0x3000 || c == 0x3164 || c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb);
-  return unsichtbar ? 0 : laenge;
+  return z && !zeigt_nichts(z->code) ? z->laenge : 0;
 }
 
 Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
@@ -124,7 +166,8 @@ Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
   if (befund != Tagesbefund::gueltig) {
     return Abweisung{tagesbefund_satz(befund, zitiert(text))};
   }
-  return serial(t.jahr, t.monat, t.tag);
+  return tagesserial(std::chrono::year{static_cast<int>(t.jahr)} /
+                     static_cast<int>(t.monat) / static_cast<int>(t.tag));
 }
 
 }  // namespace
@@ -148,20 +191,44 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 }
 
 std::string_view ohne_leerraum(std::string_view text) noexcept {
-  constexpr std::string_view leer = " \t\r\n\v\f";
-  const std::size_t anfang = text.find_first_not_of(leer);
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
+  const auto sichtbar = [](char c) { return c > ' ' && c < 0x7f; };
+  if (text.empty() || (sichtbar(text.front()) && sichtbar(text.back()))) {
+    return text;  // the common case, at once
+  }
+  while (const std::size_t n = leerraum_vorn(text)) text.remove_prefix(n);
+  while (const std::size_t n = leerraum_hinten(text)) text.remove_suffix(n);
+  return text;
 }
 
 std::string zitiert(std::string_view text, std::size_t laenge) {
+  std::string ergebnis;
+  zitat_anhaengen(ergebnis, text, laenge);
+  return ergebnis;
+}
+
+namespace {
+
+void zitat_anhaengen(std::string& ergebnis, std::string_view text,
+                     std::size_t laenge) {
   static constexpr char hex[] = "0123456789ABCDEF";
-  std::string ergebnis = "'";
+  ergebnis += '\'';
   std::size_t zeichen = 0;
   while (!text.empty()) {
     if (zeichen == laenge) {
       ergebnis += "…";
       break;
+    }
+    // A run of visible ASCII at once, the common case.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && zeichen + ascii < laenge &&
+           text[ascii] >= 0x20 && text[ascii] < 0x7f) {
+      ++ascii;
+    }
+    if (ascii > 0) {
+      ergebnis += text.substr(0, ascii);
+      text.remove_prefix(ascii);
+      zeichen += ascii;
+      continue;
     }
     std::size_t n = druckbares_zeichen(text);
     if (n > 0) {
@@ -177,8 +244,9 @@ std::string zitiert(std::string_view text, std::size_t laenge) {
     ++zeichen;
   }
   ergebnis += '\'';
-  return ergebnis;
 }
+
+}  // namespace
 
 Gelesen<TDate> lies_gregorianisch(std::string_view text) {
   std::optional<Tag> t = iso_teile(text);
@@ -193,6 +261,7 @@ Gelesen<TDate> lies_gregorianisch(std::string_view text) {
 std::optional<int> tageswort(std::string_view text) noexcept {
   static constexpr std::pair<std::string_view, int> woerter[] = {
       {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
+  if (text.size() < 5 || text.size() > 7) return std::nullopt;  // a date
   for (const auto& [wort, tage] : woerter) {
     if (gleich_ohne_gross_klein(text, wort)) return tage;
   }

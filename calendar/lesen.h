@@ -28,6 +28,7 @@
 // German sentence that names the input in single quotes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,7 @@
 #include <string_view>
 
 #include "jebeem.h"
+#include "utf8.h"
 
 namespace jebeem {
 
@@ -68,16 +70,35 @@ std::optional<std::int64_t> ganzzahl(
 std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
                                  std::int64_t maximum) noexcept;
 
-// `text` without blanks, tabs and line ends around it.
+// `text` without blanks around it: spaces, tabs, line ends and the other
+// Unicode spaces such as U+00A0 (see ist_leerraum in utf8.h).
 std::string_view ohne_leerraum(std::string_view text) noexcept;
 
+// The longest text of a J'ebeem date in the range, such as
+// "15. Kahleh'kahleh 2405 nach der stummen Zeit": 44 characters.
+constexpr std::size_t laengster_datumstext() noexcept {
+  std::size_t name = 0;
+  for (const std::string_view n : monatsnamen) name = std::max(name, n.size());
+  const auto stellen = [](std::int32_t jahr) {
+    std::size_t n = jahr < 0 ? 2 : 1;
+    for (jahr = jahr < 0 ? -jahr : jahr; jahr >= 10; jahr /= 10) ++n;
+    return n;
+  };
+  return std::string_view("15. ").size() + 2 * name + 1 + 1 +
+         std::max(stellen(erstes_jahr), stellen(letztes_jahr)) +
+         std::string_view(" nach der stummen Zeit").size();
+}
+static_assert(laengster_datumstext() == 44);
+
 // `text` in single quotes, for messages: at most `laenge` characters of
-// it, then "…"; every byte that is not part of a visible UTF-8 character
-// (control characters, C1 controls, broken sequences, and characters that
-// show as nothing or a blank or turn the text's direction, such as the
-// byte-order mark, U+00A0 or U+202E) written as \xNN, so that nothing
-// from the input reaches a terminal raw and nothing hides.
-inline constexpr std::size_t zitatlaenge = 40;
+// it, then "…" (by default as many as the longest valid input has, so
+// that such an input shows whole); every byte that is not part of a
+// character that shows (control characters, broken sequences, and
+// characters that draw nothing or pass for a blank or turn the text's
+// direction, such as the byte-order mark, U+00A0, a variation selector, a
+// tag or U+202E) written as \xNN, so that nothing from the input reaches
+// a terminal raw and nothing hides.
+inline constexpr std::size_t zitatlaenge = laengster_datumstext();
 std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);
 
 // The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ".

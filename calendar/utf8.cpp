@@ -45,6 +45,26 @@ std::size_t zeichenanfang(std::string_view text, std::size_t stelle) noexcept {
   return n == 0 ? stelle : n;
 }
 
+void utf8_anhaengen(std::string& aus, char32_t code) {
+  if ((code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) code = 0xfffd;
+  const auto byte = [&](char32_t b) { aus += static_cast<char>(b); };
+  if (code < 0x80) {
+    byte(code);
+  } else if (code < 0x800) {
+    byte(0xc0 | (code >> 6));
+    byte(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    byte(0xe0 | (code >> 12));
+    byte(0x80 | ((code >> 6) & 0x3f));
+    byte(0x80 | (code & 0x3f));
+  } else {
+    byte(0xf0 | (code >> 18));
+    byte(0x80 | ((code >> 12) & 0x3f));
+    byte(0x80 | ((code >> 6) & 0x3f));
+    byte(0x80 | (code & 0x3f));
+  }
+}
+
 std::u16string utf16(std::string_view text) {
   std::u16string aus;
   aus.reserve(text.size());

@@ -8,6 +8,9 @@
 //   utf8_zeichen("\xC3") == std::nullopt            // cut short
 //   zeichenanfang("aä", 2) == 1                      // inside "ä": back to it
 //   utf16("ä😀") == u"ä\U0001F600"
+//   std::string s;
+//   utf8_anhaengen(s, U'’');
+//   s == "’"
 #pragma once
 
 #include <cstddef>
@@ -35,6 +38,20 @@ std::optional<Zeichen> utf8_zeichen(std::string_view text) noexcept;
 // in its middle; `stelle` itself when every byte back to 0 is one.
 // Precondition: stelle <= text.size().
 std::size_t zeichenanfang(std::string_view text, std::size_t stelle) noexcept;
+
+// Appends `code` in UTF-8; a surrogate or a value beyond U+10FFFF as
+// U+FFFD.
+void utf8_anhaengen(std::string& aus, char32_t code);
+
+// Whether `code` is a blank: the ASCII blanks and line ends, and every
+// Unicode space (U+00A0 no-break space, U+2000..U+200A, U+202F, U+3000
+// and the others of category Zs, U+2028, U+2029). The C1 control U+0085
+// is none.
+constexpr bool ist_leerraum(char32_t c) noexcept {
+  return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0xa0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202f || c == 0x205f || c == 0x3000;
+}
 
 // `text` as UTF-16; each byte that is no part of a well-formed character
 // becomes U+FFFD.

@@ -68,8 +68,7 @@ Kalenderdatei kalenderdatei(std::int32_t jahr, std::string_view zeitstempel,
   std::string& aus = k.text;
   zeile(aus, "BEGIN:VCALENDAR");
   zeile(aus, "VERSION:2.0");
-  zeile(aus,
-        "PRODID:-//J'ebeem-Datum//jebeem " + std::string(version) + "//DE");
+  zeile(aus, "PRODID:-//J'ebeem-Datum//jebeem " + als_text(version) + "//DE");
   zeile(aus, "CALSCALE:GREGORIAN");
   zeile(aus, "X-WR-CALNAME:" + als_text("J'ebeem-Jahr " + std::to_string(jahr) +
                                         " nach der stummen Zeit"));

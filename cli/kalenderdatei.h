@@ -28,7 +28,8 @@ struct Kalenderdatei {
 };
 
 // The year `jahr`; `zeitstempel` is the DTSTAMP of every event (UTC,
-// "JJJJMMTTTHHMMSSZ"), `version` the program's version for PRODID.
+// "JJJJMMTTTHHMMSSZ"), `version` the program's version for PRODID (any
+// text; written as an iCalendar TEXT value).
 Kalenderdatei kalenderdatei(std::int32_t jahr, std::string_view zeitstempel,
                             std::string_view version);
 

@@ -105,7 +105,8 @@ jebeem::TDate heute_ermitteln() {
   }
 }
 
-// Today, found at the first call and kept.
+// Today, found at the first call and kept: the day of the call, for the
+// arguments.
 jebeem::Heute heute_bei_bedarf() {
   return [gemerkt = std::optional<jebeem::TDate>()]() mutable {
     if (!gemerkt) gemerkt = heute_ermitteln();
@@ -153,6 +154,7 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
                              const jebeem::Heute& heute,
                              jebeem::Quelle quelle) {
   std::string aus, fehler;
+  aus.reserve(eingaben.size() * 48);  // a date text and its line end
   const bool gut =
       jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler);
   const auto meldungen = [&] {
@@ -175,16 +177,16 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
 // Standard input, line by line: every line that has arrived is answered
 // before the next read; the lines of one read share one walk.
 bool standardeingabe(jebeem::Richtung richtung) {
-  const jebeem::Heute heute = heute_bei_bedarf();
+  // "heute" is the day on which its line is read: a long run goes on past
+  // midnight. The clock is asked only for lines that name a day by word.
+  const jebeem::Heute heute = heute_ermitteln;
   jebeem::Zeilenleser leser(jebeem::eingabe_fd, jebeem::laengste_eingabe);
-  std::vector<std::string> zeilen;
-  std::vector<std::string_view> eingaben;
+  std::vector<std::string_view> zeilen;
   std::size_t nummer = 1;
   bool alle_gut = true;
   while (leser.lesen(zeilen)) {
-    eingaben.assign(zeilen.begin(), zeilen.end());
     alle_gut =
-        umrechnen_und_schreiben(eingaben, richtung, heute, {"Zeile", nummer}) &&
+        umrechnen_und_schreiben(zeilen, richtung, heute, {"Zeile", nummer}) &&
         alle_gut;
     nummer += zeilen.size();
   }

@@ -38,6 +38,22 @@ const Optionsangabe* finden(std::string_view wort) {
   return nullptr;
 }
 
+// "-rm" as "-r -m": a word of short options without an argument, each
+// added to `optionen`. False, adding nothing, when the word is no such
+// cluster.
+bool buendel(std::string_view wort, std::vector<Gegeben>& optionen) {
+  if (wort.size() < 3 || wort[0] != '-' || wort[1] == '-') return false;
+  std::vector<Gegeben> einzeln;
+  for (const char c : wort.substr(1)) {
+    const char kurz[] = {'-', c};
+    const Optionsangabe* o = finden(std::string_view(kurz, 2));
+    if (!o || !o->argument.empty()) return false;
+    einzeln.push_back({o->option, {}});
+  }
+  optionen.insert(optionen.end(), einzeln.begin(), einzeln.end());
+  return true;
+}
+
 }  // namespace
 
 const std::span<const Optionsangabe> optionsliste() { return tabelle; }
@@ -79,6 +95,7 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
     }
     std::string_view wert;
     const Optionsangabe* o = finden(wort);
+    if (!o && buendel(wort, a.optionen)) continue;
     if (!o) {
       // "--lang=WERT" for an option with an argument.
       const std::size_t gleich = wort.find('=');

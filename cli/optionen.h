@@ -4,12 +4,13 @@
 // man page to what `--help` lists.
 //
 //   using namespace jebeem;
-//   const char* argv[] = {"jebeem", "-r", "--ics=524", "--", "-m"};
+//   const char* argv[] = {"jebeem", "-rm", "--ics=524", "--", "-m"};
 //   const Argumente a = argumente_lesen(argv);
-//   a.optionen.size() == 3
+//   a.optionen.size() == 4
 //   a.optionen[0].option == Option::rueckwaerts
-//   a.optionen[1].wert == "524"
-//   a.optionen[2].option == Option::ende
+//   a.optionen[1].option == Option::monat
+//   a.optionen[2].wert == "524"
+//   a.optionen[3].option == Option::ende
 //   a.eingaben.size() == 1
 //   a.eingaben[0] == "-m"
 #pragma once
@@ -54,7 +55,8 @@ struct Gegeben {
 };
 
 // The arguments after the program's name, split into options (in their
-// order) and inputs. Reading stops at the first argument that is no
+// order) and inputs. Short options may be given together: "-rm" is
+// "-r -m". Reading stops at the first argument that is no
 // option of the table or lacks its argument; `fehler` then holds the
 // sentence for the user, and the options before it are kept, so that a
 // --help given earlier still counts.

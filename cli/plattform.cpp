@@ -80,13 +80,15 @@ bool ist_konsole(HANDLE h) {
   return gueltig(h) && GetConsoleMode(h, &modus);
 }
 
-// Windows' error codes in the words `grund` has for the same causes.
+// Windows' error codes in German: in the words `grund` has for the same
+// causes, the others in words of their own.
 std::string windows_grund(DWORD fehler) {
   switch (fehler) {
     case ERROR_INVALID_HANDLE:
       return grund(EBADF);
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
       return grund(EPIPE);
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
@@ -95,9 +97,44 @@ std::string windows_grund(DWORD fehler) {
       return grund(EACCES);
     case ERROR_FILE_TOO_LARGE:
       return grund(EFBIG);
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE:
+      return grund(EIO);
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_NO_SYSTEM_RESOURCES:
+      return "Der Speicher des Systems reicht nicht";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "Ein anderes Programm hält die Datei gesperrt";
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_BAD_NETPATH:
+    case ERROR_NETWORK_UNREACHABLE:
+      return "Die Verbindung zum Netzwerk ist unterbrochen";
+    case ERROR_OPERATION_ABORTED:
+      return "Der Vorgang wurde abgebrochen";
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+      return "Das Gerät ist nicht bereit";
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_INVALID_PARAMETER:
+      return "Das Gerät erlaubt diesen Zugriff nicht";
+    case ERROR_SEM_TIMEOUT:
+      return "Die Zeit für den Zugriff ist abgelaufen";
     default:
-      return "Windows-Fehler " + std::to_string(fehler);
+      return "Windows meldet den unbekannten Fehler " + std::to_string(fehler);
   }
+}
+
+// Whether `fehler` says that the reader of a pipe has gone: no error, the
+// end of the run, as SIGPIPE ends it on Linux.
+bool leser_gegangen(DWORD fehler) {
+  return fehler == ERROR_NO_DATA || fehler == ERROR_PIPE_NOT_CONNECTED ||
+         fehler == ERROR_BROKEN_PIPE;
 }
 
 void konsole_schreiben(HANDLE h, std::string_view text) {
@@ -158,7 +195,10 @@ std::size_t einmal_lesen(int fd, std::span<char> puffer) {
                 nullptr)) {
     const DWORD fehler = GetLastError();
     // A pipe whose writer has gone has ended.
-    if (fehler == ERROR_BROKEN_PIPE || fehler == ERROR_HANDLE_EOF) return 0;
+    if (fehler == ERROR_BROKEN_PIPE || fehler == ERROR_PIPE_NOT_CONNECTED ||
+        fehler == ERROR_HANDLE_EOF) {
+      return 0;
+    }
     throw lesefehler(windows_grund(fehler));
   }
   return n;
@@ -173,7 +213,10 @@ void schreiben(int fd, std::string_view text) {
     const DWORD stueck = static_cast<DWORD>(
         std::min<std::size_t>(text.size(), std::size_t{1} << 30));
     if (!WriteFile(h, text.data(), stueck, &n, nullptr)) {
-      throw schreibfehler(windows_grund(GetLastError()));
+      const DWORD fehler = GetLastError();
+      // Quietly, with the status a shell shows for SIGPIPE on Linux.
+      if (leser_gegangen(fehler)) std::exit(status_leser_gegangen);
+      throw schreibfehler(windows_grund(fehler));
     }
     text.remove_prefix(n);
   }

@@ -50,7 +50,13 @@ void prozess_einrichten();
 // EinAusgabeFehler when the read fails.
 std::size_t einmal_lesen(int fd, std::span<char> puffer);
 
+// The exit status when the reader of standard output has gone: on Linux
+// SIGPIPE ends the process, which a shell shows as 128 + 13.
+inline constexpr int status_leser_gegangen = 128 + 13;
+
 // Writes all of `text` to `fd`. Throws EinAusgabeFehler when it cannot.
+// When the reader of a pipe has gone, the process ends quietly: by SIGPIPE
+// on Linux, with status_leser_gegangen on Windows.
 void schreiben(int fd, std::string_view text);
 
 // The local and the UTC calendar time of `zeit`; false when the system

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "umrechnen.h"
 
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -9,8 +11,8 @@
 namespace jebeem {
 
 Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
-  const Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
-  if (!d) return Abweisung{d.meldung()};
+  Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
+  if (!d) return Abweisung{std::move(d).meldung()};
   // Exact in a double (see nach_gregorianisch).
   const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
                                     tage_seit_tietag(*d));
@@ -22,50 +24,42 @@ Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
 
 namespace {
 
-// One input as read: the text of its line (a reverse result, or the
-// message when it was refused), and its day when it waits for the walk.
-struct Zeile {
+// What one input gives besides a day for the walk: the text of its line
+// (a reverse result), or the message when it was refused.
+struct Text {
   std::string text;
   bool gut = true;
-  std::optional<TDate> tag;
 };
 
-// Reads one input; the forward direction leaves the conversion to the
-// shared walk.
-Zeile lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
-            Quelle quelle) {
-  Zeile z;
+// "heute", "gestern" or "morgen" read against today, asked now.
+Gelesen<TDate> heute_lesen(std::string_view wort, const Heute& heute) {
+  try {
+    return lies_datum(wort, heute());
+  } catch (const Fehler& f) {  // today cannot be found
+    return Abweisung{f.what()};
+  }
+}
+
+// Reads one input: its day for the shared walk in `tag`, or its text.
+Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
+           Quelle quelle, std::optional<TDate>& tag) {
   const std::string_view e = ohne_leerraum(eingabe);
   if (eingabe.size() > laengste_eingabe) {
-    z.text = zitiert(eingabe) + " ist zu lang für ein Datum.";
-  } else if (e.empty()) {
-    if (quelle.wort.empty()) z.text = "Ein Argument ist leer.";
-    z.gut = !quelle.wort.empty();
-    return z;
-  } else if (richtung == Richtung::rueckwaerts) {
-    const Gelesen<TDate> s = rueckwaerts(e);
-    z.text = s ? iso_text(*s) : s.meldung();
-    z.gut = static_cast<bool>(s);
-    return z;
-  } else {
-    Gelesen<TDate> s = Abweisung{};
-    if (!tageswort(e)) {
-      s = lies_gregorianisch(e);
-    } else {
-      try {
-        s = lies_datum(e, heute());
-      } catch (const Fehler& f) {  // today cannot be found
-        s = Abweisung{f.what()};
-      }
-    }
-    if (s) {
-      z.tag = *s;
-      return z;
-    }
-    z.text = s.meldung();
+    return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
   }
-  z.gut = false;
-  return z;
+  if (e.empty()) {
+    if (quelle.wort.empty()) return {"Ein Argument ist leer.", false};
+    return {};
+  }
+  if (richtung == Richtung::rueckwaerts) {
+    Gelesen<TDate> s = rueckwaerts(e);
+    return s ? Text{iso_text(*s)} : Text{std::move(s).meldung(), false};
+  }
+  Gelesen<TDate> s =
+      tageswort(e) ? heute_lesen(e, heute) : lies_gregorianisch(e);
+  if (!s) return {std::move(s).meldung(), false};
+  tag = *s;
+  return {};
 }
 
 void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
@@ -74,7 +68,10 @@ void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
   if (!quelle.wort.empty()) {
     fehler += quelle.wort;
     fehler += ' ';
-    fehler += std::to_string(quelle.erste + i);
+    char nummer[24];
+    fehler.append(nummer, std::to_chars(std::begin(nummer), std::end(nummer),
+                                        quelle.erste + i)
+                              .ptr);
     fehler += ": ";
   }
   fehler += text;
@@ -86,28 +83,39 @@ void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
 bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler) {
-  // Each input read first, then the days of the forward ones converted in
-  // one shared walk.
-  std::vector<Zeile> zeilen;
-  zeilen.reserve(eingaben.size());
+  // Each input read first, its message written at once, then the days of
+  // the forward ones converted in one shared walk. A file holds mostly
+  // days: each line keeps only the place of its day, or a mark and, for a
+  // reverse result, a text of its own in `texte`.
+  constexpr std::uint32_t text = UINT32_MAX, abgewiesen = UINT32_MAX - 1;
+  std::vector<std::uint32_t> tag_von(eingaben.size());
   std::vector<TDate> tage;
-  for (const std::string_view eingabe : eingaben) {
-    zeilen.push_back(lesen(eingabe, richtung, heute, quelle));
-    if (zeilen.back().tag) tage.push_back(*zeilen.back().tag);
+  tage.reserve(eingaben.size());
+  std::vector<std::string> texte;
+  bool alle_gut = true;
+  for (std::size_t i = 0; i < eingaben.size(); ++i) {
+    std::optional<TDate> tag;
+    Text t = lesen(eingaben[i], richtung, heute, quelle, tag);
+    if (tag) {
+      tag_von[i] = static_cast<std::uint32_t>(tage.size());
+      tage.push_back(*tag);
+    } else if (t.gut) {
+      tag_von[i] = text;
+      texte.push_back(std::move(t.text));
+    } else {
+      tag_von[i] = abgewiesen;
+      meldung_anhaengen(fehler, quelle, i, t.text);
+      alle_gut = false;
+    }
   }
   const std::vector<JebeemDatum> daten = jebeem_daten(tage, tiedatum);
 
-  bool alle_gut = true;
-  std::size_t gewandert = 0;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const Zeile& z = zeilen[i];
-    if (z.tag) {
-      ergebnistext_anhaengen(aus, *z.tag, tiedatum, daten[gewandert++]);
-    } else if (z.gut) {
-      aus += z.text;
-    } else {
-      meldung_anhaengen(fehler, quelle, i, z.text);
-      alle_gut = false;
+  auto naechster_text = texte.begin();
+  for (const std::uint32_t k : tag_von) {
+    if (k < abgewiesen) {
+      ergebnistext_anhaengen(aus, tage[k], tiedatum, daten[k]);
+    } else if (k == text) {
+      aus += *naechster_text++;
     }
     aus += '\n';
   }

@@ -43,7 +43,8 @@ awk -v a="$j" -v b="$s" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b
 awk -v a="$j" -v b="$e" 'BEGIN { printf "Verhältnis 100 000 Zeilen/ein Tag: %.1f\n", a / b }'
 
 # A million random days of 1601-4095 (what `dateconv` of Debian's dateutils
-# takes) beside dateconv writing them as TT.MM.JJJJ and beside `sort`; then
+# takes) beside dateconv writing them as TT.MM.JJJJ, beside `sort` and
+# beside `wc -l`, which only counts the lines; then
 # 100,000 lines that are all bad beside 100,000 good ones; in turns, medians
 # of 5. Peak memory (GNU time) for 100,000 and for 1,000,000 lines, and
 # for 20 lines of a megabyte each: it should not grow with either.
@@ -57,14 +58,15 @@ for _ in 1 2 3 4 5; do
   datei=$ARBEIT/million.txt ms build/bench/cli/jebeem >>"$ARBEIT/m_jebeem"
   datei=$ARBEIT/million.txt ms "${dateconv[@]}" >>"$ARBEIT/m_dateconv"
   datei=$ARBEIT/million.txt ms sort >>"$ARBEIT/m_sort"
+  datei=$ARBEIT/million.txt ms wc -l >>"$ARBEIT/m_wc"
   datei=$ARBEIT/gut.txt ms sh -c 'build/bench/cli/jebeem 2>/dev/null' >>"$ARBEIT/gut"
   datei=$ARBEIT/schlecht.txt ms sh -c 'build/bench/cli/jebeem 2>/dev/null; true' >>"$ARBEIT/schlecht"
 done
 mj=$(median <"$ARBEIT/m_jebeem"); md=$(median <"$ARBEIT/m_dateconv")
-ms_=$(median <"$ARBEIT/m_sort")
+ms_=$(median <"$ARBEIT/m_sort"); mw=$(median <"$ARBEIT/m_wc")
 g=$(median <"$ARBEIT/gut"); b=$(median <"$ARBEIT/schlecht")
-echo "1 000 000 Zeilen: jebeem ${mj} ms, dateconv ${md} ms, sort ${ms_} ms"
-awk -v a="$mj" -v b="$md" 'BEGIN { printf "Verhältnis jebeem/dateconv: %.2f (Ziel höchstens 1)\n", a / b }'
+echo "1 000 000 Zeilen: jebeem ${mj} ms, dateconv ${md} ms, sort ${ms_} ms, wc -l ${mw} ms"
+awk -v a="$mj" -v b="$md" 'BEGIN { printf "Verhältnis jebeem/dateconv: %.2f (Ziel höchstens 0,5)\n", a / b }'
 awk -v a="$mj" -v b="$ms_" 'BEGIN { printf "Verhältnis jebeem/sort: %.2f\n", a / b }'
 echo "100 000 Zeilen: gut ${g} ms, alle fehlerhaft ${b} ms"
 awk -v a="$b" -v b="$g" 'BEGIN { printf "Verhältnis fehlerhaft/gut: %.2f (Ziel höchstens 1,5)\n", a / b }'

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts
+  python3-icalendar khal bash-completion devscripts faketime
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -35,8 +35,10 @@ release=$(JEBEEM_RELEASE_TESTS=1 scripts/release.sh | tail -n 1)
 echo "== Debian-Paket der Veröffentlichung"
 tests/paket_test.sh "$release"/jebeem-datum_*.deb
 
-echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium"
-pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium
+echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
+pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
+  firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
+  gir1.2-webkit2-4.1 python3-gi xvfb
 # npm packs and tests the library's npm package.
 npm_von_debian
 web_umgebung

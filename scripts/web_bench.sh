@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: MIT
 # The farthest forward walk natively (Google Benchmark) and in the page's
 # WebAssembly module (node), in turns in one run; prints the medians and
-# their ratio.
+# their ratio. Then the page's start in Chromium, Firefox ESR and WebKitGTK:
+# the time from navigation to the first possible conversion.
 #   scripts/web_bench.sh [DURCHGAENGE]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev "${WEBPAKETE[@]}"
+pakete_sicherstellen "${BAUPAKETE[@]}" libbenchmark-dev "${WEBPAKETE[@]}" \
+  chromium chromium-driver firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 \
+  python3-gi python3-selenium xvfb
 durchgaenge=${1:-5}
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -31,3 +34,7 @@ echo "nativ:       ${nativ} ms"
 echo "WebAssembly: ${wasm} ms (node $(node --version))"
 awk -v a="$wasm" -v b="$nativ" \
   'BEGIN { printf "Verhältnis: %.2f (Ziel höchstens 2)\n", a / b }'
+
+echo
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 bench/seitenstart_bench.py \
+  build/web/web/jebeem-datum.html "$durchgaenge"

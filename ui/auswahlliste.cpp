@@ -2,9 +2,12 @@
 #include "auswahlliste.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QItemSelectionModel>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
 
@@ -52,12 +55,28 @@ class SchmalerPfeil : public QProxyStyle {
 
 AuswahlListe::AuswahlListe(QWidget* parent) : QComboBox(parent) {
   setItemDelegate(new Zeilen(this));
-  // The list's chosen row follows the chosen item even while it is closed,
-  // for screen readers, which read the chosen item from there.
+  // The chosen item is selected in the closed list too, for screen
+  // readers that read it there; it does not become the list's current
+  // row, which would tell them that a hidden row has the focus.
+  //
+  // The list's text for screen readers is its chosen item, shown as
+  // selected. A new item chosen with the keys on the closed list replaces
+  // that text, and Orca speaks a selected text that comes in; one set by
+  // the program while another control has the focus is not told, nor one
+  // picked in the open list, which Orca reads as the list closes.
   connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
-    view()->selectionModel()->setCurrentIndex(
+    view()->selectionModel()->select(
         model()->index(i, modelColumn(), rootModelIndex()),
         QItemSelectionModel::ClearAndSelect);
+    const QString vorher = std::exchange(gezeigt, currentText());
+    if (hasFocus() && !view()->isVisible() && QAccessible::isActive()) {
+      // The new text first, then the old one after it goes: Orca would
+      // take the old selected text going first as "Auswahl gelöscht".
+      QAccessibleTextInsertEvent neu(this, 0, gezeigt);
+      QAccessible::updateAccessibility(&neu);
+      QAccessibleTextRemoveEvent alt(this, int(gezeigt.size()), vorher);
+      QAccessible::updateAccessibility(&alt);
+    }
   });
 
   // A widget does not own its style, and the style must outlive it: the

@@ -16,4 +16,8 @@ class AuswahlListe : public QComboBox {
   static constexpr int pfeilbreite = 13;
 
   explicit AuswahlListe(QWidget* parent = nullptr);
+
+ private:
+  // The chosen item's text as screen readers last had it.
+  QString gezeigt;
 };

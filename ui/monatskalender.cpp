@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ansage.h"
 #include "datumseinstellungen.h"
 #include "fehler.h"
 #include "jebeem.h"
@@ -180,9 +181,14 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
       switch (static_cast<QKeyEvent*>(ereignis)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-          if (eingabe_uebernehmen() && tage) {
+          // A day goes to the grid with the focus, which leaves the field
+          // (taking the day) before the field hides; hiding it first would
+          // pass the focus to the next control on the way.
+          if (tage && lesen(eingabe->text(), minimumDate(), maximumDate())
+                          .tag.isValid()) {
             tage->setFocus(Qt::OtherFocusReason);
           }
+          if (eingabe->isVisible()) eingabe_uebernehmen();
           return true;
         case Qt::Key_Escape:
           eingabe_schliessen();
@@ -294,14 +300,22 @@ bool MonatsKalender::eingabe_uebernehmen() {
 }
 
 void MonatsKalender::markieren(const QString& text) {
+  const bool neu = text != hinweis->text();
   eingabe->removeAction(warnzeichen);
-  eingabe->setAccessibleDescription(text);
+  // Unchanged, the description is left alone: each setting is an event for
+  // screen readers, and typing clears the hint with every key.
+  if (eingabe->accessibleDescription() != text) {
+    eingabe->setAccessibleDescription(text);
+  }
   hinweis->setText(text);
   if (text.isEmpty()) {
     hinweis->hide();
     return;
   }
   eingabe->addAction(warnzeichen, QLineEdit::TrailingPosition);
+  // Screen readers say the hint as it appears or changes; it stays the
+  // field's description for those that ask again.
+  if (neu) ansagen(eingabe, text);
   // Above the field, across the grid's width.
   const QRect zeile = eingabe->geometry();
   const int hoehe = hinweis->heightForWidth(zeile.width());

@@ -3,8 +3,10 @@
 
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
+#include "ansage.h"
 #include "befehle.h"
 #include "fehlerbox.h"
 #include "fensterplan.h"
@@ -54,6 +56,9 @@ TForm1::TForm1(QWidget* parent)
           &TForm1::ausfuehren<&TForm1::About1Click>);
   connect(ui->Beenden1, &QAction::triggered, this,
           &TForm1::ausfuehren<&TForm1::Beenden1Click>);
+  // F10 opens the menu, as in other programs; Alt alone does, too.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+          [this] { ui->MainMenu1->setActiveAction(ui->Info1->menuAction()); });
 
   FormCreate();
 }
@@ -114,6 +119,8 @@ void TForm1::Button1Click() {
   ui->cmb_monat2->setCurrentIndex(v.picker.monat2);
   ui->spe_jahr->setValue(v.picker.jahr);
   ui->inp_undwiederzurueck->clear();
+  // Screen readers say the result; the focus stays on the button.
+  ansagen(ui->Button1, ui->inp_Jbeem->text());
 }
 
 void TForm1::Button2Click() {
@@ -123,6 +130,7 @@ void TForm1::Button2Click() {
        ui->cmb_monat2->currentIndex(), ui->spe_jahr->text().toStdString()},
       aktuell.form(), jebeem::fenster_jahre);
   ui->inp_undwiederzurueck->setText(kurzdatum(r.tag, aktuell));
+  ansagen(ui->Button2, ui->inp_undwiederzurueck->text());
 }
 
 void TForm1::About1Click() {

@@ -4,18 +4,26 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <map>
 #include <utility>
 
+#include "ansage.h"
 #include "auswahlliste.h"
 #include "monatskalender.h"
 
 namespace {
 
 // A drop-down list: its accessible name as the name, the chosen item as
-// the value, the opened list as its one child.
-class Liste : public QAccessibleWidget {
+// its value and as its text, selected as a closed list shows it (Orca
+// reads a closed list's item from the text, and speaks a selected text
+// that replaces it), the list of items that opens as its one child.
+class Liste : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit Liste(QComboBox* liste)
       : QAccessibleWidget(liste, QAccessible::ComboBox) {}
@@ -51,13 +59,182 @@ class Liste : public QAccessibleWidget {
     }
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The chosen item as a text that cannot be edited or selected.
+  QString text(int anfang, int ende) const override {
+    return liste()->currentText().mid(anfang, ende - anfang);
+  }
+  int characterCount() const override {
+    return int(liste()->currentText().size());
+  }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int nummer, int* anfang, int* ende) const override {
+    *anfang = 0;
+    *ende = nummer == 0 ? characterCount() : 0;
+  }
+  int selectionCount() const override { return characterCount() > 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* anfang, int* ende) const override {
+    *anfang = 0;
+    *ende = characterCount();
+    return {};
+  }
 };
 
-// The month calendar: a group of all of its parts.
+// The items of a drop-down list, in the list that opens below it. While
+// the list is closed its items are not on screen and none has the focus,
+// whatever row the hidden view keeps as its current one.
+class Aufklappliste;
+
+class Eintrag : public QAccessibleInterface {
+ public:
+  Eintrag(const Aufklappliste* l, int z) : liste(l), zeile(z) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override;
+
+  int position() const { return zeile; }
+
+ private:
+  QModelIndex index() const;
+
+  const Aufklappliste* liste;
+  int zeile;
+};
+
+class Aufklappliste : public QAccessibleWidget {
+ public:
+  Aufklappliste(QAbstractItemView* sicht, QComboBox* auswahl)
+      : QAccessibleWidget(sicht, QAccessible::List), auswahl_(auswahl) {}
+  ~Aufklappliste() override {
+    for (const auto& [zeile, id] : eintraege) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  QAbstractItemView* sicht() const {
+    return static_cast<QAbstractItemView*>(widget());
+  }
+  QComboBox* auswahl() const { return auswahl_; }
+  bool offen() const { return sicht()->isVisible(); }
+
+  QAccessibleInterface* parent() const override {
+    return auswahl_ ? QAccessible::queryAccessibleInterface(auswahl_.data())
+                    : QAccessibleWidget::parent();
+  }
+  int childCount() const override {
+    return auswahl_ ? auswahl_->model()->rowCount(auswahl_->rootModelIndex())
+                    : 0;
+  }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    auto gefunden = eintraege.find(i);
+    if (gefunden == eintraege.end()) {
+      const QAccessible::Id id =
+          QAccessible::registerAccessibleInterface(new Eintrag(this, i));
+      gefunden = eintraege.emplace(i, id).first;
+    }
+    return QAccessible::accessibleInterface(gefunden->second);
+  }
+  int indexOfChild(const QAccessibleInterface* kind) const override {
+    const auto* e = dynamic_cast<const Eintrag*>(kind);
+    return e && e->position() < childCount() ? e->position() : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!offen()) return nullptr;
+    const QModelIndex i =
+        sicht()->indexAt(sicht()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return i.isValid() ? child(i.row()) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex i = sicht()->currentIndex();
+    return offen() && i.isValid() ? child(i.row()) : nullptr;
+  }
+
+ private:
+  QPointer<QComboBox> auswahl_;
+  mutable std::map<int, QAccessible::Id> eintraege;
+};
+
+bool Eintrag::isValid() const {
+  return liste->isValid() && zeile < liste->childCount();
+}
+
+QWindow* Eintrag::window() const { return liste->window(); }
+
+QAccessibleInterface* Eintrag::parent() const {
+  return QAccessible::queryAccessibleInterface(liste->sicht());
+}
+
+QModelIndex Eintrag::index() const {
+  const QComboBox* auswahl = liste->auswahl();
+  if (!auswahl) return {};
+  return auswahl->model()->index(zeile, auswahl->modelColumn(),
+                                 auswahl->rootModelIndex());
+}
+
+QString Eintrag::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) return {};
+  return index().data(Qt::DisplayRole).toString();
+}
+
+QRect Eintrag::rect() const {
+  if (!liste->offen()) return {};
+  const QRect feld = liste->sicht()->visualRect(index());
+  return QRect(liste->sicht()->viewport()->mapToGlobal(feld.topLeft()),
+               feld.size());
+}
+
+QAccessible::State Eintrag::state() const {
+  QAccessible::State s;
+  s.selectable = true;
+  s.focusable = true;
+  const QModelIndex i = index();
+  s.selected = liste->sicht()->selectionModel()->isSelected(i);
+  if (!liste->offen()) {
+    s.invisible = true;
+    s.offscreen = true;
+    return s;
+  }
+  s.focused = liste->sicht()->currentIndex() == i;
+  return s;
+}
+
+// The month calendar: a group of all of its parts. The focus that Qt
+// gives it goes on to its day grid, which reports it; the group does not.
 class Kalender : public QAccessibleWidget {
  public:
-  explicit Kalender(MonatsKalender* k)
+  explicit Kalender(QCalendarWidget* k)
       : QAccessibleWidget(k, QAccessible::Grouping) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = false;
+    return s;
+  }
 };
 
 class Tagesraster;
@@ -115,7 +292,7 @@ class Zelle : public QAccessibleInterface,
 // numbered the same way, the hidden ones as invisible cells.
 class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  Tagesraster(QAbstractItemView* sicht, MonatsKalender* kalender)
+  Tagesraster(QAbstractItemView* sicht, QCalendarWidget* kalender)
       : QAccessibleWidget(sicht, QAccessible::Table), kalender_(kalender) {}
   ~Tagesraster() override {
     for (const auto& [stelle, id] : zellen) {
@@ -126,7 +303,10 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   QAbstractItemView* sicht() const {
     return static_cast<QAbstractItemView*>(widget());
   }
-  MonatsKalender* kalender() const { return kalender_; }
+  // The calendar, once it is built as a MonatsKalender (see fabrik).
+  MonatsKalender* kalender() const {
+    return qobject_cast<MonatsKalender*>(kalender_.data());
+  }
   int zeilen() const { return sicht()->model()->rowCount(); }
   int spalten() const { return sicht()->model()->columnCount(); }
   bool mit_kopf() const {
@@ -213,7 +393,7 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  QPointer<MonatsKalender> kalender_;
+  QPointer<QCalendarWidget> kalender_;
   mutable std::map<std::pair<int, int>, QAccessible::Id> zellen;
 };
 
@@ -294,17 +474,32 @@ QList<QAccessibleInterface*> Zelle::columnHeaderCells() const {
 }
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
+  if (auto* ansage = qobject_cast<Ansage*>(objekt)) {
+    return new QAccessibleWidget(ansage, QAccessible::Notification);
+  }
   if (auto* liste = qobject_cast<AuswahlListe*>(objekt)) {
     return new Liste(liste);
   }
-  if (auto* kalender = qobject_cast<MonatsKalender*>(objekt)) {
+  // The list that opens below a drop-down list: its view, in the popup
+  // that the list owns.
+  if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
+    QObject* aufklapper = objekt->parent();
+    auto* liste = qobject_cast<AuswahlListe*>(aufklapper ? aufklapper->parent()
+                                                         : nullptr);
+    if (liste) return new Aufklappliste(sicht, liste);
+  }
+  // The calendar and its day grid. Qt may ask for their reading while
+  // the calendar is still being built as a plain QCalendarWidget (with
+  // the accessibility on, its parts send events then), and keeps what it
+  // got; so they are known as the parts of a QCalendarWidget, and the
+  // day grid's reading asks for the MonatsKalender only when read.
+  if (auto* kalender = qobject_cast<QCalendarWidget*>(objekt)) {
     return new Kalender(kalender);
   }
-  // The day grid: the item view that its calendar calls its own.
   if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
     for (QObject* o = objekt->parent(); o; o = o->parent()) {
-      auto* kalender = qobject_cast<MonatsKalender*>(o);
-      if (kalender && kalender->tagesraster() == sicht) {
+      auto* kalender = qobject_cast<QCalendarWidget*>(o);
+      if (kalender && kalender->findChild<QAbstractItemView*>() == sicht) {
         return new Tagesraster(sicht, kalender);
       }
     }
@@ -312,11 +507,61 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   return nullptr;
 }
 
+// The day grid that has the focus names its current day as the focused
+// cell, as an arrow key does; Qt names only the grid as a whole.
+void zelle_fokussieren(QAbstractItemView* sicht) {
+  auto* raster =
+      dynamic_cast<Tagesraster*>(QAccessible::queryAccessibleInterface(sicht));
+  const QModelIndex i = sicht->currentIndex();
+  if (!raster || !sicht->hasFocus() || !i.isValid()) return;
+  QAccessibleEvent fokus(sicht, QAccessible::Focus);
+  fokus.setChild(raster->indexOfChild(raster->zelle(i.row(), i.column())));
+  QAccessible::updateAccessibility(&fokus);
+}
+
+// A text field that gets the focus tells screen readers of its cursor
+// and selection before Qt tells of the focus (Qt does that once the field
+// has taken it). Orca then takes the field as focused on the cursor alone,
+// silently, and says nothing of it when the focus follows: an empty field
+// stays unnamed. Told again after the focus, cursor and selection replace
+// the early ones, which Orca drops as out of date, and Orca names the
+// field on its focus. A day grid that gets the focus names its current day
+// as the focused cell, after Qt has told of the grid.
+void cursor_nachreichen(QLineEdit* feld) {
+  if (!feld->hasFocus()) return;
+  const int anfang =
+      feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
+  QAccessibleTextSelectionEvent auswahl(
+      feld, anfang, anfang + int(feld->selectedText().size()));
+  QAccessible::updateAccessibility(&auswahl);
+  QAccessibleTextCursorEvent cursor(feld, feld->cursorPosition());
+  QAccessible::updateAccessibility(&cursor);
+}
+
+class Fokuswaechter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::FocusIn || !QAccessible::isActive()) {
+      return false;
+    }
+    if (auto* feld = qobject_cast<QLineEdit*>(objekt)) {
+      QTimer::singleShot(0, feld, [feld] { cursor_nachreichen(feld); });
+    } else if (auto* sicht = qobject_cast<QAbstractItemView*>(objekt)) {
+      QTimer::singleShot(0, sicht, [sicht] { zelle_fokussieren(sicht); });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void zugaenglichkeit_einrichten() {
   static const bool eingerichtet = [] {
     QAccessible::installFactory(fabrik);
+    qApp->installEventFilter(new Fokuswaechter(qApp));
     return true;
   }();
   (void)eingerichtet;

@@ -3,14 +3,19 @@
 // defaults fall short:
 //
 // - A drop-down list (AuswahlListe) says its own name, "Erster Teil des
-//   Monatsnamens", at all times, and its chosen item as its value; Qt
-//   would give the item as the name once one is chosen.
+//   Monatsnamens", at all times, and its chosen item as its value and as
+//   its text; Qt would give the item as the name once one is chosen. The
+//   items of its list are on screen and focused only while it is open.
 // - The month calendar (MonatsKalender) shows all of its parts, the
 //   typed-date field and its hint included.
 // - Each cell of the calendar's day grid reads as a full date with its
 //   weekday, "Dienstag, 30. April 2272", with ", heute" and
 //   ", ausgewählt" where they hold, and has the day's J'ebeem date as its
-//   description; the column headers are the weekdays' names.
+//   description; the column headers are the weekdays' names. When the
+//   grid gets the focus, its current day is told as the focused cell.
+// - A text field that gets the focus is told as focused before its cursor
+//   (Qt tells the cursor first, and Orca then names no field).
+// - The window's notification (Ansage, ansage.h) is read as such.
 #pragma once
 
 // Installs the accessibility for these widgets; call before the first of

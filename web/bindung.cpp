@@ -2,9 +2,10 @@
 // The window's commands as the page sees them, bound with embind.
 //
 //   const m = await JebeemModul();
-//   m.vorwaerts(2272, 4, 30)
+//   m.vorwaerts(2272, 4, 30)   // or m.vorwaertsText("30.4.2272")
 //     // {fehler: "", text: "6. Vriha'vriha 524 nach der stummen Zeit",
-//     //  tag: "6", monat1: 3, monat2: 3, jahr: 524}
+//     //  tag: "6", monat1: 3, monat2: 3, jahr: 524,
+//     //  gjahr: 2272, gmonat: 4, gtag: 30}
 //   m.rueckwaerts("6", 3, 3, "524")
 //     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
 //
@@ -33,6 +34,7 @@ struct VorwaertsErgebnis {
   std::string text;
   std::string tag;  // the day list's item to select
   int monat1 = 0, monat2 = 0, jahr = 0;
+  int gjahr = 0, gmonat = 0, gtag = 0;  // the Gregorian day converted
 };
 
 struct RueckwaertsErgebnis {
@@ -41,7 +43,7 @@ struct RueckwaertsErgebnis {
   int jahrFeld = 0;  // the year as read, for the year field
 };
 
-// The Gregorian day jahr-monat-tag (as the date field gives it) in the
+// The Gregorian day jahr-monat-tag (as a link gives it) in the
 // J'ebeem calendar, with the picker values to preset.
 VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
   VorwaertsErgebnis e;
@@ -54,11 +56,31 @@ VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
     e.monat1 = v.picker.monat1;
     e.monat2 = v.picker.monat2;
     e.jahr = v.picker.jahr;
+    e.gjahr = jahr;
+    e.gmonat = monat;
+    e.gtag = tag;
   } catch (const jebeem::Fehler& f) {
     e = {};
     e.fehler = f.what();
   }
   return e;
+}
+
+// A Gregorian day as typed ("30.04.2272", "30.4.2272", "2272-04-30", blanks
+// around), read as `jebeem` and the window read it, in the J'ebeem
+// calendar; a text that is no day gets the reader's sentence.
+VorwaertsErgebnis vorwaerts_text(const std::string& text) {
+  const jebeem::Gelesen<jebeem::TDate> s =
+      jebeem::lies_gregorianisch(jebeem::ohne_leerraum(text));
+  if (!s) {
+    VorwaertsErgebnis e;
+    e.fehler = s.meldung();
+    return e;
+  }
+  const std::chrono::year_month_day ymd = jebeem::gregorianisch(*s);
+  return vorwaerts(static_cast<int>(ymd.year()),
+                   static_cast<int>(static_cast<unsigned>(ymd.month())),
+                   static_cast<int>(static_cast<unsigned>(ymd.day())));
 }
 
 // The pickers' J'ebeem date (the day list's text, the two name positions,
@@ -156,7 +178,10 @@ EMSCRIPTEN_BINDINGS(jebeem) {
       .field("tag", &VorwaertsErgebnis::tag)
       .field("monat1", &VorwaertsErgebnis::monat1)
       .field("monat2", &VorwaertsErgebnis::monat2)
-      .field("jahr", &VorwaertsErgebnis::jahr);
+      .field("jahr", &VorwaertsErgebnis::jahr)
+      .field("gjahr", &VorwaertsErgebnis::gjahr)
+      .field("gmonat", &VorwaertsErgebnis::gmonat)
+      .field("gtag", &VorwaertsErgebnis::gtag);
   value_object<RueckwaertsErgebnis>("RueckwaertsErgebnis")
       .field("fehler", &RueckwaertsErgebnis::fehler)
       .field("jahr", &RueckwaertsErgebnis::jahr)
@@ -164,6 +189,7 @@ EMSCRIPTEN_BINDINGS(jebeem) {
       .field("tag", &RueckwaertsErgebnis::tag)
       .field("jahrFeld", &RueckwaertsErgebnis::jahrFeld);
   function("vorwaerts", &vorwaerts);
+  function("vorwaertsText", &vorwaerts_text);
   function("rueckwaerts", &rueckwaerts);
   function("tagesliste", &tagesliste);
   function("lies", &lies);

@@ -49,7 +49,7 @@ TEST(Beispiele, EveryHeaderExampleHolds) {
     if (std::string_view(b.header) == "cli/strom.h") {
       // It copies standard input to standard output, line by line.
       EXPECT_EQ(mit_standardstroemen("2272-04-30\r\nheute", b.ausfuehren),
-                "2272-04-30\r\nheute\n");
+                "2272-04-30\nheute\n");
     } else {
       b.ausfuehren();
     }

@@ -149,6 +149,8 @@ TEST(Befehle, ReverseRefuses) {
       {"no name selected", {"1", -1, -1, "524"}, &deutsch, namen},
       {"second name missing", {"1", 3, -1, "524"}, &deutsch, namen},
       {"names checked before the settings", {"1", -1, 3, "524"}, &usa, namen},
+      {"first name beyond the ten", {"1", 10, 3, "524"}, &deutsch, namen},
+      {"second name beyond the ten", {"1", 3, 10, "524"}, &deutsch, namen},
       {"no day",
        {"", 3, 3, "524"},
        &deutsch,

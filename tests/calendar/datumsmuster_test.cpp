@@ -27,6 +27,7 @@ TEST(Datumsform, OrderAndSeparator) {
       {"d. MMMM yyyy", {T, M, J}, "."},
       {"dddd, d. MMMM yyyy", {T, M, J}, "."},
       {"gg yyyy/MM/dd", {J, M, T}, "/"},
+      {"ddd, d.M.yyyy", {T, M, J}, "."},
       // Quoted text is literal: letters in it are no fields, and a quoted
       // character can be the separator.
       {"'Tag' dd.MM.yyyy", {T, M, J}, "."},
@@ -36,11 +37,35 @@ TEST(Datumsform, OrderAndSeparator) {
       // Blanks of other scripts, then a separator of two bytes and more.
       {"dd\u00A0\u202F·MM·yyyy", {T, M, J}, "·"},
       {"dd\U0001F4C5MM\U0001F4C5yyyy", {T, M, J}, "\U0001F4C5"},
+      // Every blank Qt counts, each decoded from its UTF-8, is no
+      // separator: the range ends, the line and paragraph separators, the
+      // C1 next-line, the medium mathematical and the ideographic space.
+      {"dd\t\r\u0085\u1680\u2000\u200A\u2028\u2029\u205F\u3000-MM-yyyy",
+       {T, M, J},
+       "-"},
+      // A separator is read whole, whatever the lead byte of its UTF-8.
+      {"dd\u07FFMM\u07FFyyyy", {T, M, J}, "\u07FF"},
+      {"dd\u0800MM\u0800yyyy", {T, M, J}, "\u0800"},
+      {"yyyy\uFF0FMM\uFF0Fdd", {J, M, T}, "\uFF0F"},
+      {"dd\U00100000MM\U00100000yyyy", {T, M, J}, "\U00100000"},
+      // A field counts where it first stands; again, it is no new field.
+      {"dd.dd.MM.yyyy", {T, M, J}, "."},
+      {"yyyy/yy/MM/dd", {J, M, T}, "/"},
+      // Every ASCII letter is a field, also those the reader has no use
+      // for (A and a for the time of day, Z and z): none is a separator.
+      {"ddA-MM-yyyy", {T, M, J}, "-"},
+      {"ddZ-MM-yyyy", {T, M, J}, "-"},
+      {"dda-MM-yyyy", {T, M, J}, "-"},
+      {"ddz-MM-yyyy", {T, M, J}, "-"},
+      // Two quotes inside quoted text are one quote, and the text goes on.
+      {"dd' ''x'MM.yyyy", {T, M, J}, "'"},
       // Patterns that read nothing.
       {"", {}, ""},
       {"dd.MM", {T, M}, ""},
       {"dd MM yyyy", {T, M, J}, ""},
       {"ddMMyyyy", {T, M, J}, ""},
+      // The separator stands between the first two fields, not later.
+      {"ddMM.yyyy", {T, M, J}, ""},
       {"'dd.MM.yyyy", {}, ""},
   };
   for (const Fall& f : faelle) {
@@ -81,6 +106,10 @@ TEST(Muster, YearWrittenInFull) {
       {"'y' dd.MM.yy", "'y 'dd'.'MM'.'yyyy", "'y 'dd'.'MM'.0118'"},
       {"dd''MM yy", "dd''''MM' 'yyyy", "dd''''MM' 0118'"},
       {"yyyy'年'M'月'd'日'", "yyyy'年'M'月'd'日'", "'0118年'M'月'd'日'"},
+      // A letter outside the date's fields stays a field, unquoted.
+      {"dd.MM.yy A", "dd'.'MM'.'yyyy' 'A", "dd'.'MM'.0118 'A"},
+      // Two quotes inside quoted text: one quote, and the quote goes on.
+      {"'d''M' yyyy", "'d''M 'yyyy", "'d''M 0118'"},
       {"", "", ""},
   };
   for (const Fall& f : faelle) {

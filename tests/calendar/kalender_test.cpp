@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -63,6 +65,12 @@ TEST(Serial, RefusesInvalidDays) {
       {"month 13", 2270, 13, 1, "Der Tag ist kein gültiges Datum."},
       {"day 0", 2270, 12, 0, "Der Tag ist kein gültiges Datum."},
       {"day beyond an int's narrowing", 2270, 12, 4294967297,
+       "Der Tag ist kein gültiges Datum."},
+      {"month beyond an int's narrowing", 2270, 4294967297, 1,
+       "Der Tag ist kein gültiges Datum."},
+      {"month checked before the year", 0, 13, 1,
+       "Der Tag ist kein gültiges Datum."},
+      {"day checked before the year", 10000, 1, 32,
        "Der Tag ist kein gültiges Datum."},
       {"year 0", 0, 12, 31,
        "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."},
@@ -178,6 +186,15 @@ TEST(Datumstext, Table) {
 TEST(Monat, TitleDaysAndNeighbours) {
   EXPECT_EQ(monatstitel({6, 3, 3, 524}), "Vriha'vriha 524");
   EXPECT_EQ(monatstitel({1, 2, 7, -29}), "Menkha'haerth -29");
+  // A name position outside 0..9 names no month.
+  EXPECT_EQ(meldung_von([] {
+              monatstitel({1, 10, 0, 524});
+            }),
+            "Der Monat 10/0 hat keinen Namen.");
+  EXPECT_EQ(meldung_von([] {
+              monatstitel({1, 0, -1, 524});
+            }),
+            "Der Monat 0/-1 hat keinen Namen.");
   const auto tie = monatstage({9, 0, 0, 524});
   EXPECT_EQ(tie[0], tiedatum);
   EXPECT_EQ(tie[14], tiedatum + 14);
@@ -427,6 +444,55 @@ TEST(NachJebeemViele, SameAsEachDayAlone) {
   EXPECT_TRUE(nach_jebeem(std::vector<TDate>{}, tiedatum).empty());
   EXPECT_THROW(nach_jebeem(std::vector<TDate>{1, letzter_tag + 1}, tiedatum),
                Fehler);
+}
+
+// The batch stays linear: its walks take as many single-day steps as its
+// farthest day after the tie day plus its farthest day before it, however
+// its days are ordered, and its sort makes as many passes over 20,000
+// days as over one. (Counted, not timed: a sort that leaves the days out
+// of order still gives every right date, by walking to and fro.)
+TEST(NachJebeemViele, StaysLinear) {
+  std::mt19937 zufall(20261216);
+  const auto zufaellig = [&](TDate von, TDate bis, std::size_t anzahl) {
+    std::uniform_int_distribution<int> tag(static_cast<int>(von),
+                                           static_cast<int>(bis));
+    std::vector<TDate> tage(anzahl);
+    for (TDate& s : tage) s = tag(zufall);
+    return tage;
+  };
+  std::vector<TDate> fallend = zufaellig(tiedatum, letzter_tag, 5000);
+  std::sort(fallend.begin(), fallend.end(), std::greater<>());
+  std::vector<TDate> wechselnd;
+  for (int i = 0; i < 5000; ++i) {
+    wechselnd.push_back(i % 2 ? erster_tag + i : letzter_tag - i);
+  }
+  struct Fall {
+    const char* regel;
+    std::vector<TDate> tage;
+  } faelle[] = {
+      {"20,000 random days over the whole range",
+       zufaellig(erster_tag, letzter_tag, 20000)},
+      {"after the tie day only, latest first", fallend},
+      {"far and near on both sides by turns", wechselnd},
+      {"one day again and again", std::vector<TDate>(5000, erster_tag)},
+  };
+  Aufwand einer;
+  jebeem_daten(std::vector<TDate>{tiedatum + 7}, tiedatum, einer);
+  EXPECT_EQ(einer.schritte, 7u);
+  EXPECT_LE(einer.sortierlaeufe, 3u);  // digits of 8 bits or more
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    Aufwand aufwand;
+    jebeem_daten(f.tage, tiedatum, aufwand);
+    const auto [frueh, spaet] =
+        std::minmax_element(f.tage.begin(), f.tage.end());
+    const auto weitester = [](TDate a, TDate b) {
+      return static_cast<std::uint64_t>(std::max(0.0, b - a));
+    };
+    EXPECT_EQ(aufwand.schritte,
+              weitester(tiedatum, *spaet) + weitester(*frueh, tiedatum));
+    EXPECT_EQ(aufwand.sortierlaeufe, einer.sortierlaeufe);
+  }
 }
 
 // Date writers that cannot hold years before 1601 write a year with the

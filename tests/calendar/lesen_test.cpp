@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "testhilfe.h"
 #include "utf8.h"
 
@@ -190,14 +192,40 @@ TEST(Zitiert, Table) {
        "a\xe2\x80\xae"
        "b",
        "'a\\xE2\\x80\\xAEb'"},
-      {"cut after 40 characters", std::string(41, 'x'),
-       "'" + std::string(40, 'x') + "…'"},
-      {"40 characters whole", std::string(40, 'x'),
-       "'" + std::string(40, 'x') + "'"},
+      {"DEL", "a\x7f", "'a\\x7F'"},
+      // Characters that show as nothing or a blank, each range by its ends.
+      {"soft hyphen", "a\u00ADb", "'a\\xC2\\xADb'"},
+      {"en quad and right-to-left mark", "\u2000\u200F",
+       "'\\xE2\\x80\\x80\\xE2\\x80\\x8F'"},
+      {"line separator and narrow no-break space", "\u2028\u202F",
+       "'\\xE2\\x80\\xA8\\xE2\\x80\\xAF'"},
+      {"medium mathematical space, word joiner, nominal digit shapes",
+       "\u205F\u2060\u206F", "'\\xE2\\x81\\x9F\\xE2\\x81\\xA0\\xE2\\x81\\xAF'"},
+      {"ideographic space", "1\u3000", "'1\\xE3\\x80\\x80'"},
+      {"interlinear annotation anchor and terminator", "\uFFF9\uFFFB",
+       "'\\xEF\\xBF\\xB9\\xEF\\xBF\\xBB'"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+      // Visible characters beside those ranges, of every length, as they
+      // are: the first after the C1 controls, after the blanks, the first
+      // of three bytes (lead byte 0xE0), a Thai letter, the object
+      // replacement character, the first of four bytes, a calendar emoji
+      // and the last plane's first.
+      {"visible beside the hidden ones", "\u00A1\u2030\u2070\u3001\uFFFC",
+       "'\u00A1\u2030\u2070\u3001\uFFFC'"},
+      {"lead byte 0xE0: U+0800 and Thai", "\u0800\u0E01", "'\u0800\u0E01'"},
+      {"four bytes", "\U00010000\U0001F4C5\U00100000",
+       "'\U00010000\U0001F4C5\U00100000'"},
+      {"cut after 44 characters", std::string(45, 'x'),
+       "'" + std::string(44, 'x') + "…'"},
+      {"44 characters whole", std::string(44, 'x'),
+       "'" + std::string(44, 'x') + "'"},
       {"counted in characters, not bytes",
-       std::string(20, 'x') + "ääääääääää"
-                              "äääääääääää",
-       "'" + std::string(20, 'x') + "ääääääääääääääääääää…'"},
+       std::string(20, 'x') + "ääääääääääää"
+                              "äääääääääääää",
+       "'" + std::string(20, 'x') + "ääääääääääääääääääääääää…'"},
+      {"the longest J'ebeem text whole",
+       "15. Kahleh\u2019kahleh 2405 nach der stummen Zeit",
+       "'15. Kahleh\u2019kahleh 2405 nach der stummen Zeit'"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -299,6 +327,7 @@ TEST(LiesInForm, OrderAndSeparator) {
       {"several bytes", {{jahr, monat, tag}, "年"}, "2270年12年17", tiedatum},
       {"four numbers", {}, "17.12.2270.1", nein},
       {"five-digit year", {}, "17.12.22700", nein},
+      {"five digits, though a day in range", {}, "17.12.02270", nein},
       {"year 0", {}, "17.12.0", nein},
       {"day 31 in November", {}, "31.11.2270", nein},
       {"empty field", {}, "17..2270", nein},
@@ -345,6 +374,63 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum(""), "");
 }
 
+// Every character that draws nothing or passes for another is escaped,
+// byte by byte; what shows stays as it is.
+TEST(Zitiert, InvisibleCharacters) {
+  struct Fall {
+    const char* regel;
+    const char* zeichen;  // UTF-8
+    bool escaped;
+  } faelle[] = {
+      {"tag letter A (U+E0041)", "\U000E0041", true},
+      {"cancel tag (U+E007F)", "\U000E007F", true},
+      {"variation selector 16 (U+FE0F)", "\uFE0F", true},
+      {"variation selector 1 (U+FE00)", "\uFE00", true},
+      {"supplementary variation selector (U+E0100)", "\U000E0100", true},
+      {"Mongolian variation selector (U+180B)", "\u180B", true},
+      {"half-width Hangul filler (U+FFA0)", "\uFFA0", true},
+      {"Hangul filler (U+3164)", "\u3164", true},
+      {"Hangul choseong filler (U+115F)", "\u115F", true},
+      {"Braille blank (U+2800)", "\u2800", true},
+      {"zero-width space (U+200B)", "\u200B", true},
+      {"word joiner (U+2060)", "\u2060", true},
+      {"byte-order mark (U+FEFF)", "\uFEFF", true},
+      {"soft hyphen (U+00AD)", "\u00AD", true},
+      {"right-to-left override (U+202E)", "\u202E", true},
+      {"left-to-right isolate (U+2066)", "\u2066", true},
+      {"combining grapheme joiner (U+034F)", "\u034F", true},
+      {"Khmer inherent vowel (U+17B4)", "\u17B4", true},
+      {"shorthand format control (U+1BCA0)", "\U0001BCA0", true},
+      {"musical beam control (U+1D173)", "\U0001D173", true},
+      {"no-break space (U+00A0)", "\u00A0", true},
+      {"ogham space mark (U+1680)", "\u1680", true},
+      {"en quad (U+2000)", "\u2000", true},
+      {"thin space (U+2009)", "\u2009", true},
+      {"narrow no-break space (U+202F)", "\u202F", true},
+      {"medium mathematical space (U+205F)", "\u205F", true},
+      {"ideographic space (U+3000)", "\u3000", true},
+      {"line separator (U+2028)", "\u2028", true},
+      {"next line (U+0085)", "\u0085", true},
+      {"the plain space shows", " ", false},
+      {"a typographic apostrophe shows", "\u2019", false},
+      {"a Braille dot shows (U+2801)", "\u2801", false},
+      {"an emoji shows", "\U0001F600", false},
+      {"a Hangul letter shows (U+3131)", "\u3131", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const std::string zeichen = f.zeichen;
+    std::string escaped;
+    for (const char c : zeichen) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+      escaped += hex;
+    }
+    EXPECT_EQ(zitiert("2272-04-30" + zeichen),
+              "'2272-04-30" + (f.escaped ? escaped : zeichen) + "'");
+  }
+}
+
 TEST(Utf8, Utf16AndCutPoints) {
   struct Fall {
     const char* regel;
@@ -366,4 +452,29 @@ TEST(Utf8, Utf16AndCutPoints) {
   EXPECT_EQ(zeichenanfang("a😀b", 3), 1u);
   EXPECT_EQ(zeichenanfang("a😀b", 5), 5u);
   EXPECT_EQ(zeichenanfang("abc", 3), 3u);
+}
+
+// A no-break space or another Unicode space is a blank: between the words
+// of a J'ebeem date and around any input.
+TEST(Leerraum, UnicodeSpacesAreBlanks) {
+  struct Fall {
+    const char* regel;
+    std::string text;
+  } faelle[] = {
+      {"no-break space after the day", "6.\u00A0Vriha'vriha 524"},
+      {"narrow no-break space", "6.\u202FVriha'vriha\u202F524"},
+      {"ideographic space and en space", "6.\u3000Vriha'vriha\u2002524"},
+      {"tab and spaces", "6.\t Vriha'vriha  524"},
+      {"spaces in the suffix",
+       "6. Vriha'vriha 524\u00A0nach der\u2009stummen Zeit"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(lies_jebeem(f.text).oder_werfen(), (JebeemDatum{6, 3, 3, 524}));
+  }
+  EXPECT_EQ(ohne_leerraum("\u00A0 2272-04-30\u3000\r"), "2272-04-30");
+  EXPECT_EQ(ohne_leerraum("\u00A0\u2009"), "");
+  // A character that merely ends in the bytes of a blank is none.
+  EXPECT_EQ(ohne_leerraum("x\xE3\x80"), "x\xE3\x80");
+  EXPECT_FALSE(lies_jebeem("6.\u200BVriha'vriha 524"));  // zero width: no blank
 }

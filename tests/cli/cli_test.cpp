@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "jebeem.h"
+#include "kalenderdatei.h"
 #include "lesen.h"
 
 namespace {
@@ -449,7 +451,7 @@ namespace {
 // coproc would use it.
 class AmRohr {
  public:
-  AmRohr() {
+  explicit AmRohr(const Umgebung& umgebung = heute_2272_04_30) {
     int ein[2], aus[2];
     if (pipe(ein) != 0 || pipe(aus) != 0) std::abort();
     kind = fork();
@@ -457,7 +459,7 @@ class AmRohr {
       dup2(ein[0], STDIN_FILENO);
       dup2(aus[1], STDOUT_FILENO);
       for (const int fd : {ein[0], ein[1], aus[0], aus[1]}) close(fd);
-      jebeem_werden({}, heute_2272_04_30);
+      jebeem_werden({}, umgebung);
     }
     close(ein[0]);
     close(aus[1]);
@@ -485,6 +487,15 @@ class AmRohr {
       if (read(leseende, &c, 1) != 1) return "(Ende)";
       if (c == '\n') return zeile;
       zeile += c;
+    }
+  }
+
+  // Waits until jebeem has taken all that was written from the pipe.
+  void gelesen_abwarten() {
+    for (int i = 0; i < 5000; ++i) {
+      int offen = 0;
+      if (ioctl(schreibende, FIONREAD, &offen) != 0 || offen == 0) return;
+      usleep(1000);
     }
   }
 
@@ -517,6 +528,56 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
   EXPECT_EQ(rohr.beenden(), 0);
 }
 
+// A byte-order mark counts only at the very start of the input, also
+// when it comes in pieces; after the first line it is input.
+TEST(Cli, ByteOrderMarkFromAPipe) {
+  AmRohr rohr;
+  rohr.schreiben("\xef\xbb");
+  rohr.gelesen_abwarten();  // the mark's first bytes alone in one read
+  rohr.schreiben(
+      "\xbf"
+      "2272-04-30\n");
+  EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+  rohr.schreiben(
+      "\xef\xbb\xbf"
+      "2272-04-30\n");
+  EXPECT_EQ(rohr.antwort(), "");  // refused: a message, an empty line
+  EXPECT_EQ(rohr.beenden(), 1);
+}
+
+// "heute" in a stream is the day on which its line is read: a run that
+// goes on past midnight moves on with the clock (libfaketime's clock,
+// re-read from its file at each look).
+TEST(Cli, TodayInAStreamMovesOnAtMidnight) {
+  const std::string faketime =
+      "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+  ASSERT_EQ(access(faketime.c_str(), R_OK), 0)
+      << "libfaketime fehlt (Debian-Paket faketime)";
+  char muster[] = "/tmp/jebeem_uhr_XXXXXX";
+  const int fd = mkstemp(muster);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string uhr = muster;
+  const auto stellen = [&](const char* zeit) {
+    std::ofstream(uhr, std::ios::trunc) << zeit << "\n";
+  };
+  stellen("@2272-04-30 23:59:58");
+  {
+    AmRohr rohr({{"LD_PRELOAD", faketime},
+                 {"FAKETIME_TIMESTAMP_FILE", uhr},
+                 {"FAKETIME_NO_CACHE", "1"},
+                 {"TZ", "UTC"}});
+    rohr.schreiben("heute\n");
+    EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+    stellen("@2272-05-01 00:00:01");
+    rohr.schreiben("heute\ngestern\n");
+    EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
+    EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+    EXPECT_EQ(rohr.beenden(), 0);
+  }
+  std::remove(uhr.c_str());
+}
+
 TEST(Cli, MessagesNameTheLine) {
   std::string eingabe;
   for (int i = 1; i < 70000; ++i) eingabe += "2272-04-30\n";
@@ -531,6 +592,23 @@ TEST(Cli, MessagesNameTheLine) {
   EXPECT_EQ(l.status, 1);
 }
 
+namespace {
+
+// Input whose line 257 is `zeile`, starting `davor` bytes before the end
+// of jebeem's first read of a file (256 KiB); the 256 lines before it are
+// blank (up to 1,023 blanks each), which gives empty output lines.
+std::string ueber_die_lesegrenze(std::size_t davor, const std::string& zeile) {
+  const std::size_t vorher = (std::size_t{1} << 18) - davor;
+  std::string eingabe;
+  for (std::size_t i = 0; i < 256; ++i) {
+    eingabe.append(vorher / 256 + (i < vorher % 256 ? 1 : 0) - 1, ' ');
+    eingabe += '\n';
+  }
+  return eingabe + zeile + "\n2272-04-30\n";
+}
+
+}  // namespace
+
 // Nothing of a bad input reaches the terminal raw, and a long one is cut.
 TEST(Cli, MessagesStayShortAndPrintable) {
   struct Fall {
@@ -544,11 +622,35 @@ TEST(Cli, MessagesStayShortAndPrintable) {
        "jebeem: Zeile 1: 'ä\\xE2\\x80' ist kein Datum der Form JJJJ-MM-TT "
        "oder TT.MM.JJJJ.\n"},
       {"long line cut", std::string(50, 'x') + "\n",
-       "jebeem: Zeile 1: '" + std::string(40, 'x') +
+       "jebeem: Zeile 1: '" + std::string(44, 'x') +
            "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
       {"a megabyte line", std::string(1 << 20, 'y') + "\n2272-04-30\n",
-       "jebeem: Zeile 1: '" + std::string(40, 'y') +
+       "jebeem: Zeile 1: '" + std::string(44, 'y') +
            "…' ist zu lang für ein Datum.\n"},
+      {"too long across the read boundary, 1024 bytes before it",
+       ueber_die_lesegrenze(1024, std::string(1100, 'y')),
+       "jebeem: Zeile 257: '" + std::string(44, 'y') +
+           "…' ist zu lang für ein Datum.\n"},
+      {"too long across the read boundary, one byte before it",
+       ueber_die_lesegrenze(1, std::string(1100, 'y')),
+       "jebeem: Zeile 257: '" + std::string(44, 'y') +
+           "…' ist zu lang für ein Datum.\n"},
+      {"1024 bytes across the read boundary: not too long",
+       ueber_die_lesegrenze(512, std::string(1024, 'z')),
+       "jebeem: Zeile 257: '" + std::string(44, 'z') +
+           "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"hidden characters escaped, a Thai letter and an emoji kept",
+       "\u0E01\u2060\U0001F4C5\n",
+       "jebeem: Zeile 1: '\u0E01\\xE2\\x81\\xA0\U0001F4C5' ist kein Datum "
+       "der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
+      {"a cut-off byte-order mark at the end is input", "\xef\xbb",
+       "jebeem: Zeile 1: '\\xEF\\xBB' ist kein Datum der Form JJJJ-MM-TT "
+       "oder TT.MM.JJJJ.\n"},
+      {"a byte-order mark after the first line is input",
+       "2272-04-30\n\xef\xbb\xbf"
+       "2272-04-30\n",
+       "jebeem: Zeile 2: '\\xEF\\xBB\\xBF2272-04-30' ist kein Datum der "
+       "Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -558,6 +660,136 @@ TEST(Cli, MessagesStayShortAndPrintable) {
   }
   EXPECT_EQ(starte({}, std::string(1 << 20, 'y') + "\n2272-04-30\n").aus,
             "\n6. Vriha'vriha 524 nach der stummen Zeit\n");
+}
+
+// UTF-16 with its byte-order mark, as PowerShell 5.1's > writes files.
+std::string utf16(std::u16string_view text, bool little_endian) {
+  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t c : text) {
+    const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c);
+    bytes += little_endian ? tief : hoch;
+    bytes += little_endian ? hoch : tief;
+  }
+  return bytes;
+}
+
+// Input as people have it, and characters that would hide in a message:
+// each row through the real program, with what it writes and its status.
+TEST(Cli, InputAsPeopleHaveIt) {
+  const std::string vriha = "6. Vriha'vriha 524 nach der stummen Zeit\n";
+  const std::string kein_datum =
+      "' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.\n";
+  std::string zeile_1024 = "2272-04-30";
+  zeile_1024.resize(1024, ' ');
+  struct Fall {
+    const char* regel;
+    std::vector<std::string> argumente;
+    std::string eingabe, aus, fehler;
+    int status = 0;
+  } faelle[] = {
+      {"tag character escaped",
+       {"2272-04-30\U000E0041"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xF3\\xA0\\x81\\x81" + kein_datum,
+       1},
+      {"variation selector escaped",
+       {"2272-04-30\uFE0F"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xEF\\xB8\\x8F" + kein_datum,
+       1},
+      {"half-width Hangul filler escaped",
+       {"2272-04-30\uFFA0"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xEF\\xBE\\xA0" + kein_datum,
+       1},
+      {"Braille blank escaped",
+       {"2272-04-30\u2800"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xE2\\xA0\\x80" + kein_datum,
+       1},
+      {"Mongolian variation selector escaped",
+       {"2272-04-30\u180B"},
+       "",
+       "\n",
+       "jebeem: '2272-04-30\\xE1\\xA0\\x8B" + kein_datum,
+       1},
+      {"the longest J'ebeem text shown whole",
+       {"-r", "15. Menkha'noctro 2405 nach der stummen Zet"},
+       "",
+       "\n",
+       "jebeem: '15. Menkha'noctro 2405 nach der stummen Zet' ist kein "
+       "J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der stummen "
+       "Zeit\".\n",
+       1},
+      {"no-break space after the day",
+       {"-r", "6.\u00A0Vriha'vriha 524"},
+       "",
+       "2272-04-30\n",
+       ""},
+      {"no-break space around a date",
+       {},
+       "\u00A02272-04-30\u202F\n",
+       vriha,
+       ""},
+      {"CR-only line ends",
+       {},
+       "2272-04-30\r2272-04-30\rquatsch\r",
+       vriha + vriha + "\n",
+       "jebeem: Zeile 3: 'quatsch" + kein_datum,
+       1},
+      {"CR LF and LF and CR mixed",
+       {},
+       "2272-04-30\r\n\r2272-04-30\n",
+       vriha + "\n" + vriha,
+       ""},
+      {"a 1,024-byte line with LF", {}, zeile_1024 + "\n", vriha, ""},
+      {"a 1,024-byte line with CR LF", {}, zeile_1024 + "\r\n", vriha, ""},
+      {"a 1,024-byte line with CR", {}, zeile_1024 + "\r", vriha, ""},
+      {"UTF-16LE with its mark",
+       {},
+       utf16(u"2272-04-30\r\n\u00A030.04.2272\r\n", true),
+       vriha + vriha,
+       ""},
+      {"UTF-16BE with its mark",
+       {"-r"},
+       utf16(u"6. Vriha'vriha 524\n1. Nargo'nargo 0\n", false),
+       "2272-04-30\n0118-12-19\n",
+       ""},
+      {"UTF-16 beyond the BMP and a lone surrogate",
+       {},
+       utf16(u"2272-04-30\n\U0001F600\n\xD800x\n", true),
+       vriha + "\n\n",
+       "jebeem: Zeile 2: '\U0001F600" + kein_datum +
+           "jebeem: Zeile 3: '\uFFFDx" + kein_datum,
+       1},
+      {"-rm as -r -m",
+       {"-rm", "6. Vriha'vriha 524"},
+       "",
+       starte({"-r", "-m", "6. Vriha'vriha 524"}).aus,
+       ""},
+      {"-mr as -m -r",
+       {"-mr", "6. Vriha'vriha 524"},
+       "",
+       starte({"-r", "-m", "6. Vriha'vriha 524"}).aus,
+       ""},
+      {"a cluster with an unknown letter",
+       {"-rx"},
+       "",
+       "",
+       "jebeem: Die Option '-rx' gibt es nicht.\nMehr mit: jebeem --help\n",
+       2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Lauf l = starte(f.argumente, f.eingabe);
+    EXPECT_EQ(l.aus, f.aus);
+    EXPECT_EQ(l.fehler, f.fehler);
+    EXPECT_EQ(l.status, f.status);
+  }
 }
 
 TEST(Cli, InputForms) {
@@ -660,6 +892,35 @@ TEST(Cli, ExitStatusAndItsCause) {
        {},
        2,
        "jebeem: - steht allein"},
+      {"- beside -m", {"-m", "-"}, {}, 2, "jebeem: - steht allein"},
+      {"- beside --ics",
+       {"--ics", "524", "-"},
+       {},
+       2,
+       "jebeem: - steht allein"},
+      {"month checked before the year",
+       {"0000-13-01"},
+       {},
+       1,
+       "jebeem: '0000-13-01' ist kein gültiges Datum.\n"},
+      {"--ics: a year wholly outside the range",
+       {"--ics", "9999"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres 9999 liegen außerhalb von "
+       "01.01.0001 bis 31.12.9999.\n"},
+      {"--ics: a year beyond 32 bits does not wrap round to 524",
+       {"--ics", "4294967820"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres '4294967820' liegen außerhalb "
+       "von 01.01.0001 bis 31.12.9999.\n"},
+      {"--ics: below 32 bits",
+       {"--ics=-2147483649"},
+       {},
+       1,
+       "jebeem: Alle Tage des J'ebeem-Jahres '-2147483649' liegen außerhalb "
+       "von 01.01.0001 bis 31.12.9999.\n"},
       {"bad input to a full disk: both said",
        {"quatsch"},
        {nullptr, false, "/dev/full"},
@@ -739,4 +1000,32 @@ TEST(Cli, HighlightFollowsTheConventions) {
     EXPECT_EQ(gezeigt.find("\x1b[7m") != std::string::npos, f.farbig);
     EXPECT_NE(gezeigt.find(">  6.  30.04.2272  Dienstag"), std::string::npos);
   }
+}
+
+// The iCalendar writer through its own interface, with a version text that
+// needs what the days' own lines never need: escaping (\ ; , and the line
+// end of a TEXT value) and folding (at most 75 octets a line, never inside
+// a character, each further line after one blank).
+TEST(Kalenderdatei, FoldsLongLinesAndEscapesText) {
+  const jebeem::Kalenderdatei k = jebeem::kalenderdatei(
+      524, "20261215T090000Z",
+      "1.0.0; Nachtbau, C:\\jebeem\nStand 15.2.äöü, Prüfsumme "
+      "0123456789abcdef0123456789abcdef0123456789abcdef012 €€ Ende");
+  EXPECT_NE(k.text.find("\r\n"
+                        "PRODID:-//J'ebeem-Datum//jebeem 1.0.0\\; Nachtbau\\, "
+                        "C:\\\\jebeem\\nStand 15.2.\r\n"
+                        " äöü\\, Prüfsumme "
+                        "0123456789abcdef0123456789abcdef0123456789abcdef012 "
+                        "\r\n"
+                        " €€ Ende//DE\r\n"),
+            std::string::npos)
+      << k.text.substr(0, 400);
+  EXPECT_EQ(k.tage, 1500u);
+  // 75 octets exactly: one line.
+  EXPECT_NE(jebeem::kalenderdatei(524, "20261215T090000Z",
+                                  "1.0.0+nightly.20261215.abcdef0123456789")
+                .text.find("\r\nPRODID:-//J'ebeem-Datum//jebeem "
+                           "1.0.0+nightly.20261215.abcdef0123456789//DE\r\n"
+                           "CALSCALE:"),
+            std::string::npos);
 }

@@ -31,7 +31,10 @@ def termine(jahr):
 
 class KalenderdateiTest(unittest.TestCase):
     def test_a_whole_year(self):
+        vorher = datetime.datetime.now(datetime.timezone.utc).replace(
+            microsecond=0)
         lauf, kalender, ereignisse = termine(524)
+        nachher = datetime.datetime.now(datetime.timezone.utc)
         self.assertEqual(lauf.returncode, 0)
         self.assertEqual(lauf.stderr, b"")
         self.assertEqual(kalender["VERSION"], "2.0")
@@ -43,6 +46,12 @@ class KalenderdateiTest(unittest.TestCase):
         self.assertEqual(tage, [tage[0] + datetime.timedelta(days=i)
                                 for i in range(1500)])
         self.assertEqual(len({str(e["UID"]) for e in ereignisse}), 1500)
+        # Every event is stamped (the standard asks it) with the time it
+        # was written, in UTC.
+        for e in ereignisse:
+            stempel = e["DTSTAMP"].dt
+            self.assertEqual(stempel.utcoffset(), datetime.timedelta(0))
+            self.assertTrue(vorher <= stempel <= nachher, stempel)
         # Each title is what jebeem prints for that day.
         texte = jebeem(eingabe="".join(t.isoformat() + "\n" for t in tage)
                        .encode()).stdout.decode().splitlines()
@@ -56,6 +65,14 @@ class KalenderdateiTest(unittest.TestCase):
         zeilen = text.split(b"\r\n")[:-1]
         self.assertNotIn(b"\n", b"".join(zeilen))
         self.assertLessEqual(max(len(z) for z in zeilen), 75)
+        # --ics=JAHR is --ics JAHR.
+        def ohne_stempel(datei):
+            return [z for z in datei.split(b"\r\n")
+                    if not z.startswith(b"DTSTAMP:")]
+        # (A plain comparison: a difference of 15,000 lines is no diff to
+        # work out.)
+        self.assertTrue(ohne_stempel(jebeem("--ics=524").stdout)
+                        == ohne_stempel(text), "--ics=524")
 
     def test_the_same_day_keeps_its_uid(self):
         _, _, eins = termine(524)
@@ -79,7 +96,13 @@ class KalenderdateiTest(unittest.TestCase):
         self.assertEqual(jebeem("--ics", "zwei").returncode, 2)
 
     def test_a_calendar_client_imports_it_once(self):
-        ordner = tempfile.mkdtemp(prefix="jebeem-khal-")
+        # khal's database on a memory file system where there is one: on a
+        # busy disk its writes, each waited for, take the better part of a
+        # minute.
+        speicher = "/dev/shm"
+        ordner = tempfile.mkdtemp(
+            prefix="jebeem-khal-",
+            dir=speicher if os.access(speicher, os.W_OK | os.X_OK) else None)
         try:
             kalender = os.path.join(ordner, "kalender")
             os.mkdir(kalender)

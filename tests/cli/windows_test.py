@@ -222,6 +222,43 @@ class MeldungenUndRueckgabe(unittest.TestCase):
                          "dem Gerät ist kein Platz mehr.\n")
 
 
+class PipesUndPowerShell(unittest.TestCase):
+    def test_a_reader_that_leaves_ends_it_quietly(self):
+        # yes 2272-04-30 | jebeem.exe | head -1: Linux's jebeem ends by
+        # SIGPIPE, which a shell shows as 141; no message.
+        with tempfile.TemporaryFile() as ein:
+            ein.write(b"2272-04-30\n" * 200000)
+            ein.seek(0)
+            prozess = subprocess.Popen(
+                [*WINE, JEBEEM], stdin=ein, stdout=subprocess.PIPE,
+                stderr=subprocess.PIPE, env=umgebung(None))
+            erste = prozess.stdout.readline()
+            prozess.stdout.close()
+            fehler = prozess.stderr.read()
+            prozess.wait(timeout=GEDULD)
+        self.assertEqual(erste, b"6. Vriha'vriha 524 nach der stummen Zeit\n")
+        self.assertEqual(fehler.decode(), "")
+        self.assertEqual(prozess.returncode, 141)
+
+    def test_utf16_files_as_powershell_writes_them(self):
+        # PowerShell 5.1's > writes UTF-16LE with a byte-order mark; other
+        # tools big-endian. Output stays UTF-8.
+        for kodierung, bom in (("utf-16-le", b"\xff\xfe"),
+                               ("utf-16-be", b"\xfe\xff")):
+            with self.subTest(kodierung=kodierung):
+                text = "2272-04-30\r\n17.12.2270\r\nquatsch\r\n"
+                lauf = jebeem(eingabe=bom + text.encode(kodierung))
+                self.assertEqual(
+                    lauf.stdout,
+                    b"6. Vriha'vriha 524 nach der stummen Zeit\n"
+                    b"1. Nargo'nargo 524 nach der Stummen Zeit\n\n")
+                self.assertEqual(
+                    lauf.stderr.decode(),
+                    "jebeem: Zeile 3: 'quatsch' ist kein Datum der Form "
+                    "JJJJ-MM-TT oder TT.MM.JJJJ.\n")
+                self.assertEqual(lauf.returncode, 1)
+
+
 # Control sequences wine's console writes around the program's text (the
 # cursor hidden and shown, lines cleared); the highlight's stay.
 STEUERUNG = re.compile(rb"\x1b\[\??[0-9;]*[A-Za-ln-z]|\r")

@@ -14,25 +14,11 @@
 #include <cmath>
 #include <map>
 
+#include "kontrast.h"
 #include "programmstart.h"
 #include "tform1.h"
 
 namespace {
-
-// WCAG 2 relative luminance and contrast ratio, worked out here on their
-// own so that the window's colour rule is checked by an independent sum.
-double leuchtdichte(const QColor& farbe) {
-  const auto linear = [](double k) {
-    return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) +
-         0.0722 * linear(farbe.blueF());
-}
-
-double kontrast(const QColor& a, const QColor& b) {
-  const auto [dunkel, hell] = std::minmax({leuchtdichte(a), leuchtdichte(b)});
-  return (hell + 0.05) / (dunkel + 0.05);
-}
 
 // A dark palette as a dark desktop theme hands it to Fusion.
 QPalette dunkle_palette(QColor fenster, QColor grund, QColor wechselgrund,
@@ -166,6 +152,46 @@ class DarstellungTest : public QObject {
   }
 
   // The window draws at the scale factor the test runs under.
+  // The pixels' contrast below is measured with the window's own rule
+  // (kontrast.h), held here to WCAG 2's contrast ratio as its authors and the
+  // common checkers publish it, to two decimals: black on white 21:1, the grey
+  // #767676 the lightest on white to reach 4.5:1 and #777777 just below it,
+  // #949494 just above the 3:1 asked of graphics, pure red 4:1, blue
+  // 8.59:1, HTML green 5.14:1, #595959 7:1, yellow on black 19.56:1, and
+  // any colour on itself 1:1, in either order.
+  void contrastRatioAsPublished_data() {
+    QTest::addColumn<QColor>("vorn");
+    QTest::addColumn<QColor>("hinten");
+    QTest::addColumn<double>("verhaeltnis");
+    const QColor weiss(Qt::white);
+    QTest::addRow("schwarz auf weiss") << QColor(Qt::black) << weiss << 21.0;
+    QTest::addRow("weiss auf schwarz") << weiss << QColor(Qt::black) << 21.0;
+    QTest::addRow("#767676 auf weiss")
+        << QColor(0x76, 0x76, 0x76) << weiss << 4.54;
+    QTest::addRow("#777777 auf weiss")
+        << QColor(0x77, 0x77, 0x77) << weiss << 4.48;
+    QTest::addRow("#949494 auf weiss")
+        << QColor(0x94, 0x94, 0x94) << weiss << 3.03;
+    QTest::addRow("#595959 auf weiss")
+        << QColor(0x59, 0x59, 0x59) << weiss << 7.00;
+    QTest::addRow("rot auf weiss") << QColor(0xff, 0, 0) << weiss << 4.00;
+    QTest::addRow("blau auf weiss") << QColor(0, 0, 0xff) << weiss << 8.59;
+    QTest::addRow("gruen auf weiss") << QColor(0, 0x80, 0) << weiss << 5.14;
+    QTest::addRow("gelb auf schwarz")
+        << QColor(0xff, 0xff, 0) << QColor(Qt::black) << 19.56;
+    QTest::addRow("gleiche Farbe")
+        << QColor(0x2a, 0x82, 0xda) << QColor(0x2a, 0x82, 0xda) << 1.0;
+  }
+
+  void contrastRatioAsPublished() {
+    QFETCH(QColor, vorn);
+    QFETCH(QColor, hinten);
+    QFETCH(double, verhaeltnis);
+    const double gemessen = kontrast::verhaeltnis(vorn, hinten);
+    QVERIFY2(std::abs(gemessen - verhaeltnis) < 0.005,
+             qPrintable(QString::number(gemessen, 'f', 4)));
+  }
+
   void scaleFactor() {
     fenster_oeffnen();
     QCOMPARE(fenster->grab().devicePixelRatio(),
@@ -333,7 +359,7 @@ class DarstellungTest : public QObject {
         if (!verschieden(p, q, 8)) continue;
         ++punkte;
         kreis |= QRect(x, y, 1, 1);
-        if (const double k = kontrast(p, q); k > bestes) {
+        if (const double k = kontrast::verhaeltnis(p, q); k > bestes) {
           bestes = k;
           farbe = p;
           grund = q;
@@ -406,7 +432,7 @@ class DarstellungTest : public QObject {
         for (int x = bereich.left(); x <= bereich.right(); ++x) {
           const QRgb p = bild.pixel(x, y);
           if (verschieden(p, grund, 8)) ++tinte;
-          if (const double k = kontrast(p, grund); k > bestes) {
+          if (const double k = kontrast::verhaeltnis(p, grund); k > bestes) {
             bestes = k;
             farbe = p;
           }

@@ -487,10 +487,14 @@ class FensterTest : public QObject {
     // "#" stands for the decimal separator of the field's locale.
     QTest::newRow("decimal separator typed, no whole number") << "5#3"
                                                               << "5#3" << 0;
+    QTest::newRow("plus sign taken") << "+5"
+                                     << "+5" << 5;
     QTest::newRow("letters refused") << "1a2b"
                                      << "12" << 12;
     QTest::newRow("enter refused") << "5000\r"
                                    << "5000" << 2405;
+    QTest::newRow("keypad enter refused") << "5000\n"
+                                          << "5000" << 2405;
     QTest::newRow("huge number becomes maximum") << "99999999999999"
                                                  << "99999999999999" << 2405;
   }
@@ -507,6 +511,8 @@ class FensterTest : public QObject {
     for (const QChar c : getippt) {
       if (c == u'\r') {
         QTest::keyClick(jahr(), Qt::Key_Return);
+      } else if (c == u'\n') {
+        QTest::keyClick(jahr(), Qt::Key_Enter, Qt::KeypadModifier);
       } else {
         QTest::keyClicks(jahr(), QString(c));
       }
@@ -596,6 +602,9 @@ class FensterTest : public QObject {
     QTest::newRow("one-digit day and month")
         << "1.1.2000" << QDate(2000, 1, 1) << ""
         << "5. Nargo'menkha 458 nach der stummen Zeit";
+    QTest::newRow("first day of the calendar")
+        << "01.10.1752" << QDate(1752, 10, 1) << ""
+        << "14. Thalar'deihu 397 nach der stummen Zeit";
     QTest::newRow("last day") << "31.12.9999" << QDate(9999, 12, 31) << ""
                               << "4. Noctro'thalar 2405 nach der stummen Zeit";
     QTest::newRow("ISO form") << "2270-12-17" << QDate(2270, 12, 17) << ""
@@ -603,6 +612,14 @@ class FensterTest : public QObject {
     QTest::newRow("digits of another script")
         << QStringLiteral("1\u0667.12.2272") << QDate(2272, 12, 17) << ""
         << "12. Auethn'thalar 524 nach der stummen Zeit";
+    QTest::newRow("zeros of another script")
+        << QStringLiteral("1\u0660.12.227\u0660") << QDate(2270, 12, 10) << ""
+        << "9. Noctro'noctro 523 nach der stummen Zeit";
+    // A trailing line end stands for Enter on the keypad instead of Return.
+    QTest::newRow("Enter on the keypad")
+        << "29.02.2272\n"
+        << QDate(2272, 2, 29) << ""
+        << "5. Menkha'noctro 524 nach der stummen Zeit";
     QTest::newRow("no leap day in 2271")
         << "29.02.2271" << vorher << "'29.02.2271' ist kein gültiges Datum."
         << vorher_text;
@@ -626,10 +643,17 @@ class FensterTest : public QObject {
     // Click the 30th, selected already, then type as a user would.
     klick_auf(QDate(2272, 4, 30));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    const bool ziffernblock = getippt.endsWith(u'\n');
+    if (ziffernblock) getippt.chop(1);
     tippen(getippt);
     QVERIFY(eingabefeld()->isVisible());
     QCOMPARE(eingabefeld()->text(), getippt);
-    taste(Qt::Key_Return);
+    if (ziffernblock) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter,
+                      Qt::KeypadModifier);
+    } else {
+      taste(Qt::Key_Return);
+    }
     QCOMPARE(kalender()->selectedDate(), gewaehlt);
     QCOMPARE(eingabefeld()->isVisible(), !hinweis.isEmpty());
     QCOMPARE(hinweisfeld()->isVisible(), !hinweis.isEmpty());

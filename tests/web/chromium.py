@@ -27,8 +27,9 @@ SCHALTER = ["--headless=new", "--no-sandbox", "--disable-gpu",
             "--disable-component-update", "--disable-sync"]
 
 
-def starten(sprache="de-DE", breite=900, hoehe=1000):
-    """A headless Chromium speaking `sprache`, its window breite x hoehe."""
+def starten(sprache="de-DE", breite=900, hoehe=1000, dunkel=False):
+    """A headless Chromium speaking `sprache`, its window breite x hoehe,
+    its pages asked for a dark scheme if `dunkel`."""
     profil = tempfile.mkdtemp(prefix="jebeem-chromium-")
     atexit.register(shutil.rmtree, profil, True)
     optionen = webdriver.ChromeOptions()
@@ -45,6 +46,9 @@ def starten(sprache="de-DE", breite=900, hoehe=1000):
         shutil.rmtree(profil, ignore_errors=True)
         raise
 
+    if dunkel:
+        treiber.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
     beenden = treiber.quit
 
     def quit():

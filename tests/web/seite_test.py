@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The page in headless Chromium, driven by the controls' accessible names.
+"""The page in a browser, driven by the controls' accessible names: the
+same checks in headless Chromium, Firefox ESR and WebKitGTK.
 
-    tests/web/seite_test.py PFAD/jebeem-datum.html
+    tests/web/seite_test.py [--motor chromium|firefox|webkit] PFAD/jebeem-datum.html
 
 Results are checked against a calculation of the test's own (Python's
 date arithmetic and the calendar's closed form), not against the library.
@@ -18,8 +19,15 @@ from selenium.webdriver.support.select import Select
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
-import chromium  # noqa: E402  (this folder's browser set-up)
+import chromium  # noqa: E402  (this folder's browser set-ups)
+import firefox  # noqa: E402
+import webkit  # noqa: E402
 
+MOTOREN = {"chromium": chromium, "firefox": firefox, "webkit": webkit}
+MOTOR = "chromium"
+if len(sys.argv) > 2 and sys.argv[1] == "--motor":
+    MOTOR = sys.argv.pop(2)
+    sys.argv.pop(1)
 SEITE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 
 NAMEN = ["Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
@@ -27,6 +35,7 @@ NAMEN = ["Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
 TIETAG = datetime.date(2270, 12, 17)
 
 GREG = "Gregorianischer Tag"
+KALENDER = "Tag im Kalender wählen"
 UMRECHNEN1 = "Gregorianischen Tag umrechnen"
 JEBEEM = "J'ebeem-Datum"
 TAG = "J'ebeem-Tag"
@@ -37,8 +46,11 @@ UMRECHNEN2 = "J'ebeem-Datum umrechnen"
 ZURUECK = "Gregorianischer Tag des J'ebeem-Datums"
 HEUTE = "Heute umrechnen"
 EINGABE = "J'ebeem-Datum als Text"
-REIHENFOLGE = [GREG, HEUTE, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR,
-               EINGABE, UMRECHNEN2, ZURUECK]
+# WebKitGTK has no date picker, and the page no "Kalender" button there.
+MIT_KALENDER = MOTOR != "webkit"
+REIHENFOLGE = [GREG] + [KALENDER] * MIT_KALENDER + [
+    HEUTE, UMRECHNEN1, JEBEEM, TAG, MONAT1, MONAT2, JAHR, EINGABE, UMRECHNEN2,
+    ZURUECK]
 
 
 def orakel_jebeem(tag):
@@ -56,8 +68,8 @@ def orakel_gregorianisch(tag, monat1, monat2, jahr):
     return TIETAG + datetime.timedelta(days=k)
 
 
-def browser(sprache, breite=900, hoehe=1000):
-    return chromium.starten(sprache, breite, hoehe)
+def browser(sprache, breite=900, hoehe=1000, dunkel=False):
+    return MOTOREN[MOTOR].starten(sprache, breite, hoehe, dunkel)
 
 
 class Seite:
@@ -82,23 +94,23 @@ class Seite:
     def wert(self, name):
         return self[name].get_property("value")
 
-    def datum_setzen(self, iso):
-        self.t.execute_script(
-            "arguments[0].value = arguments[1];"
-            "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
-            "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));",
-            self[GREG], iso)
-
-    def waehlen(self, name, sichtbar):
-        Select(self[name]).select_by_visible_text(sichtbar)
-
-    def jahr_tippen(self, text):
-        feld = self[JAHR]
+    def tippen(self, name, text):
+        """The field's text replaced by `text`, typed key by key."""
+        feld = self[name]
         feld.click()
         feld.send_keys(Keys.CONTROL, "a")
         feld.send_keys(Keys.DELETE)
         if text:
             feld.send_keys(text)
+
+    def datum_tippen(self, text):
+        self.tippen(GREG, text)
+
+    def waehlen(self, name, sichtbar):
+        Select(self[name]).select_by_visible_text(sichtbar)
+
+    def jahr_tippen(self, text):
+        self.tippen(JAHR, text)
 
     def meldung(self):
         return "".join(e.text for e in
@@ -140,9 +152,9 @@ class SeiteTest(MitDeutschemBrowser):
         self.assertEqual(
             t.find_element(By.TAG_NAME, "html").get_attribute("lang"), "de")
         self.assertEqual(sorted(self.s.namen), sorted(REIHENFOLGE))
-        self.assertEqual(self.s.wert(GREG), "2272-04-30")
-        self.assertEqual(self.s[GREG].get_attribute("min"), "0001-01-01")
-        self.assertEqual(self.s[GREG].get_attribute("max"), "9999-12-31")
+        self.assertEqual(self.s.wert(GREG), "30.04.2272")
+        # Phones offer digits and a separator for the day.
+        self.assertEqual(self.s[GREG].get_attribute("inputmode"), "decimal")
         self.assertEqual(self.s.wert(TAG), "1")
         self.assertEqual(self.s.wert(MONAT1), "")
         self.assertEqual(self.s.wert(MONAT2), "")
@@ -174,7 +186,7 @@ class SeiteTest(MitDeutschemBrowser):
         for tag in tage:
             with self.subTest(tag=tag.isoformat()):
                 (d, text) = orakel_jebeem(tag)
-                self.s.datum_setzen(tag.isoformat())
+                self.s.datum_tippen(tag.isoformat())
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.wert(JEBEEM), text)
                 # The year field reaches every year the days reach
@@ -190,6 +202,67 @@ class SeiteTest(MitDeutschemBrowser):
                     tag.day, tag.month, tag.year))
                 self.assertEqual(self.s.wert(JEBEEM), text)
                 self.assertEqual(self.s.meldung(), "")
+
+    def test_typed_days(self):
+        """A day is read as people write it, or refused with the reader's
+        sentence, the text left as typed."""
+        vriha = orakel_jebeem(datetime.date(2272, 4, 30))[1]
+        faelle = [
+            ("German form", "30.04.2272", vriha),
+            ("day and month without zeros", "30.4.2272", vriha),
+            ("ISO form", "2272-04-30", vriha),
+            # A German phone's number pad has "," for its only separator.
+            ("decimal commas", "30,04,2272", vriha),
+            ("Arabic-Indic digits, blanks around",
+             "  \u0663\u0660.\u0660\u0664.\u0662\u0662\u0667\u0662 ", vriha),
+            ("Devanagari digits",
+             "\u0969\u0966.\u0966\u096a.\u0968\u0968\u096d\u0968", vriha),
+            ("full-width digits",
+             "\uff11\uff17.\uff11\uff12.\uff12\uff12\uff17\uff10",
+             orakel_jebeem(TIETAG)[1]),
+            ("first day", "1.1.0001", orakel_jebeem(datetime.date(1, 1, 1))[1]),
+            ("no day", "00.00.0000", "'00.00.0000' ist kein gültiges Datum."),
+            ("day beyond the month", "31.02.2272",
+             "'31.02.2272' ist kein gültiges Datum."),
+            ("year zero", "01.01.0000",
+             "'01.01.0000' liegt außerhalb von 01.01.0001 bis 31.12.9999."),
+            ("digits without separators", "17122270",
+             "'17122270' ist kein Datum der Form JJJJ-MM-TT oder "
+             "TT.MM.JJJJ."),
+            ("one-digit year", "1.1.1",
+             "'1.1.1' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+        ]
+        for (regel, getippt, erwartet) in faelle:
+            with self.subTest(regel=regel):
+                self.s.datum_tippen(getippt)
+                self.s[GREG].send_keys(Keys.ENTER)
+                if erwartet.endswith("Zeit"):
+                    self.assertEqual(self.s.meldung(), "")
+                    self.assertEqual(self.s.wert(JEBEEM), erwartet)
+                else:
+                    self.assertEqual(self.s.meldung(), erwartet)
+                    self.assertEqual(self.s.wert(JEBEEM), "")
+                self.assertEqual(self.s.wert(GREG), getippt)
+
+    def test_calendar_button(self):
+        """The browser's own calendar fills the field in TT.MM.JJJJ."""
+        if not MIT_KALENDER:
+            self.assertNotIn(KALENDER, self.s.namen)
+            return
+        self.s.datum_tippen("")
+        self.s[KALENDER].click()
+        # The picker's choice, as the browser hands it to the page (its
+        # pop-up is not part of the page that a driver could click).
+        self.s[KALENDER].send_keys(Keys.ESCAPE)
+        self.treiber.execute_script(
+            "const w = document.getElementById('kalenderwahl');"
+            "w.value = '2270-12-17';"
+            "w.dispatchEvent(new Event('change', {bubbles: true}));")
+        self.assertEqual(self.s.wert(GREG), "17.12.2270")
+        self.assertEqual(self.s.fokus(), GREG)
+        self.assertEqual(self.s.wert(JEBEEM), "")
+        self.s[GREG].send_keys(Keys.ENTER)
+        self.assertEqual(self.s.wert(JEBEEM), orakel_jebeem(TIETAG)[1])
 
     def test_reverse_from_pickers(self):
         faelle = [(1, 0, 0, 524), (15, 9, 9, 523), (6, 3, 3, 524),
@@ -219,9 +292,9 @@ class SeiteTest(MitDeutschemBrowser):
              "31.12.9999."),
             ("empty day field", "", None,
              "Bitte einen gregorianischen Tag eingeben."),
-            ("day beyond 31.12.9999", "10000-01-01", None,
-             "Der 01.01.10000 liegt außerhalb von 01.01.0001 bis "
-             "31.12.9999."),
+            ("day beyond 31.12.9999", "01.01.10000", None,
+             "'01.01.10000' ist kein Datum der Form JJJJ-MM-TT oder "
+             "TT.MM.JJJJ."),
         ]
         for (regel, datum, picker, meldung) in faelle:
             with self.subTest(regel=regel):
@@ -240,7 +313,7 @@ class SeiteTest(MitDeutschemBrowser):
                     self.s.jahr_tippen(str(jahr))
                     self.s[UMRECHNEN2].click()
                 else:
-                    self.s.datum_setzen(datum)
+                    self.s.datum_tippen(datum)
                     self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), meldung)
                 # The section's old result gives way to the message; the
@@ -250,7 +323,7 @@ class SeiteTest(MitDeutschemBrowser):
                 else:
                     self.assertEqual(self.s.ergebnisse(), ("", vorher[1]))
                 # A later good conversion clears the message.
-                self.s.datum_setzen("2272-04-30")
+                self.s.datum_tippen("2272-04-30")
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), "")
 
@@ -267,14 +340,21 @@ class SeiteTest(MitDeutschemBrowser):
             ("letter O for zero", "2O24", None),
             ("first year", "-29", "01.01.0001"),
             ("typographic minus", "\u221229", "01.01.0001"),
+            ("en dash as minus", "\u201329", "01.01.0001"),
+            ("full-width minus", "\uff0d29", "01.01.0001"),
             ("Arabic-Indic digits", "\u0665\u0662\u0664", "30.04.2272"),
             ("Persian digits", "\u06f5\u06f2\u06f4", "30.04.2272"),
             ("full-width digits", "\uff15\uff12\uff14", "30.04.2272"),
+            # Five styles of mathematical digits stand in one run.
+            ("double-struck digits", "\U0001d7dd\U0001d7da\U0001d7dc",
+             "30.04.2272"),
+            ("monospace digits", "\U0001d7fb\U0001d7f8\U0001d7fa",
+             "30.04.2272"),
             ("blanks around", " 524 ", "30.04.2272"),
         ]
         for (regel, getippt, zurueck) in faelle:
             with self.subTest(regel=regel):
-                if getippt in ("-29", "\u221229"):
+                if zurueck == "01.01.0001":
                     self.s.waehlen(TAG, "11")
                     self.s.waehlen(MONAT1, NAMEN[2])
                     self.s.waehlen(MONAT2, NAMEN[7].lower())
@@ -298,7 +378,7 @@ class SeiteTest(MitDeutschemBrowser):
     def test_message_in_view_on_phones(self):
         for breite, hoehe in [(320, 568), (360, 640)]:
             for knopf, vorbereiten in [
-                    (UMRECHNEN1, lambda: self.s.datum_setzen("")),
+                    (UMRECHNEN1, lambda: self.s.datum_tippen("")),
                     (UMRECHNEN2, lambda: self.s.jahr_tippen("x"))]:
                 with self.subTest(groesse=(breite, hoehe), knopf=knopf):
                     self.treiber.set_window_size(breite, hoehe)
@@ -358,6 +438,15 @@ class SeiteTest(MitDeutschemBrowser):
         self.assertEqual(status.get_attribute("textContent"),
                          "6. Vriha'vriha 524 nach der stummen Zeit")
         self.assertEqual(status.get_attribute("aria-live"), "polite")
+        # The reverse result is announced too; a message takes the old
+        # result's place there as well, so that no stale answer is read out.
+        self.s[UMRECHNEN2].click()
+        self.assertEqual(status.get_attribute("textContent"), "30.04.2272")
+        self.s.datum_tippen("")
+        self.s[UMRECHNEN1].click()
+        self.assertEqual(self.s.meldung(),
+                         "Bitte einen gregorianischen Tag eingeben.")
+        self.assertEqual(status.get_attribute("textContent"), "")
 
     def test_phone_width_and_dark_mode(self):
         t = self.treiber
@@ -388,11 +477,13 @@ class SeiteTest(MitDeutschemBrowser):
             t.execute_script("return window.innerWidth"))
         hell = t.execute_script(
             "return getComputedStyle(document.body).backgroundColor")
-        t.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
-        dunkel = t.execute_script(
-            "return getComputedStyle(document.body).backgroundColor")
-        t.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        t = browser("de-DE", 320, 640, dunkel=True)
+        try:
+            Seite(t)
+            dunkel = t.execute_script(
+                "return getComputedStyle(document.body).backgroundColor")
+        finally:
+            t.quit()
         self.assertNotEqual(hell, dunkel)
 
 
@@ -417,23 +508,18 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         return titel, zeilen
 
     def test_today_with_a_set_clock(self):
-        t = self.treiber
-        kennung = t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "(() => { const Echt = Date;"
-                      " const fest = new Echt(2272, 3, 30, 23, 30).getTime();"
-                      " Date = class extends Echt {"
-                      "  constructor(...a) { a.length ? super(...a)"
-                      "   : super(fest); }"
-                      "  static now() { return fest; } }; })();"})
-        try:
-            s = self.oeffnen()
-            s[HEUTE].click()
-            self.assertEqual(s.wert(GREG), "2272-04-30")
-            self.assertEqual(s.wert(JEBEEM),
-                             "6. Vriha'vriha 524 nach der stummen Zeit")
-        finally:
-            t.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                              {"identifier": kennung["identifier"]})
+        s = self.oeffnen()
+        # The page's clock set to 23:30 local time on 30.04.2272.
+        self.treiber.execute_script(
+            "const Echt = Date;"
+            "const fest = new Echt(2272, 3, 30, 23, 30).getTime();"
+            "window.Date = class extends Echt {"
+            " constructor(...a) { a.length ? super(...a) : super(fest); }"
+            " static now() { return fest; } };")
+        s[HEUTE].click()
+        self.assertEqual(s.wert(GREG), "30.04.2272")
+        self.assertEqual(s.wert(JEBEEM),
+                         "6. Vriha'vriha 524 nach der stummen Zeit")
 
     def test_links_keep_the_conversion(self):
         s = self.oeffnen("#2270-12-17")
@@ -441,20 +527,56 @@ class SeiteExtrasTest(MitDeutschemBrowser):
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
         s = self.oeffnen("#j=6.3.3.524")
         self.assertEqual(s.wert(ZURUECK), "30.04.2272")
-        # A day that does not exist: said, not shown as a stale result.
+        # A day that does not exist: said as for the day typed, not shown
+        # as a stale result.
         s = self.oeffnen("#2000-02-30")
-        self.assertEqual(s.meldung(), "Der 30.02.2000 ist kein gültiges Datum.")
+        self.assertEqual(s.meldung(), "'30.02.2000' ist kein gültiges Datum.")
         self.assertEqual(s.ergebnisse(), ("", ""))
-        for schlecht in ["#quatsch", "#j=16.0.0.1", "#j=1.0.0.x"]:
-            with self.subTest(anker=schlecht):
-                s = self.oeffnen(schlecht)
+        # An address that is no link of the page's own is left alone, and
+        # a broken %-escape stops nothing: the page still converts.
+        for fremd in ["#quatsch", "#%FF"]:
+            with self.subTest(anker=fremd):
+                s = self.oeffnen(fremd)
                 self.assertEqual(s.ergebnisse(), ("", ""))
                 self.assertEqual(s.meldung(), "")
+                s[UMRECHNEN1].click()
+                self.assertEqual(s.wert(JEBEEM),
+                                 "6. Vriha'vriha 524 nach der stummen Zeit")
+        # A broken link of the page's own is said, in place of the result
+        # shown before it.
+        form = ("ist kein J'ebeem-Datum der Form #j=Tag.Teil.Teil.Jahr, "
+                "z. B. #j=6.3.3.524.")
+        faelle = [
+            ("day out of range", "#j=99.3.3.524", "'#j=99.3.3.524' " + form),
+            ("day past 15", "#j=16.0.0.1", "'#j=16.0.0.1' " + form),
+            ("day zero", "#j=0.0.0.1", "'#j=0.0.0.1' " + form),
+            ("year no number", "#j=1.0.0.x", "'#j=1.0.0.x' " + form),
+            ("empty", "#j=", "'#j=' " + form),
+            ("year out of range", "#j=6.3.3.9999",
+             "Bitte ein J'ebeem-Jahr von \u221229 bis 2405 eingeben."),
+            ("day too short", "#1.1.1",
+             "'1.1.1' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+            ("stray percent", "#2272-04-30%",
+             "'2272-04-30%' ist kein Datum der Form JJJJ-MM-TT oder "
+             "TT.MM.JJJJ."),
+            ("no such day", "#2272-02-31",
+             "'31.02.2272' ist kein gültiges Datum."),
+        ]
+        for (regel, anker, meldung) in faelle:
+            with self.subTest(regel):
+                s = self.oeffnen(anker)
+                self.assertEqual(s.meldung(), meldung)
+                self.assertEqual(s.ergebnisse(), ("", ""))
+        s = self.oeffnen("#j=6.3.3.524")
+        self.treiber.get("file://" + SEITE + "#j=99.3.3.524")
+        WebDriverWait(self.treiber, 5).until(lambda t: s.meldung())
+        self.assertEqual(s.meldung(), "'#j=99.3.3.524' " + form)
+        self.assertEqual(s.ergebnisse(), ("", ""))
         # Conversions go into the history; back shows the earlier one.
         s = self.oeffnen()
         s[UMRECHNEN1].click()
         self.assertTrue(self.treiber.current_url.endswith("#2272-04-30"))
-        s.datum_setzen("2270-12-17")
+        s.datum_tippen("2270-12-17")
         s[UMRECHNEN1].click()
         self.assertTrue(self.treiber.current_url.endswith("#2270-12-17"))
         self.treiber.back()
@@ -472,8 +594,8 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         # Digits of other scripts and a true minus, as in the year field.
         s[EINGABE].send_keys("11. Menkha'haerth \u2212\u0662\u0669", Keys.ENTER)
         self.assertEqual(s.wert(ZURUECK), "01.01.0001")
-        # Text left in the field counts only with Enter there: the button
-        # converts what the lists show.
+        # Text typed before the lists were last set does not count: the
+        # button converts what the lists show.
         s[EINGABE].send_keys("6. Vriha'vriha 524")
         s.waehlen(TAG, "15")
         s[UMRECHNEN2].click()
@@ -484,6 +606,25 @@ class SeiteExtrasTest(MitDeutschemBrowser):
                          "'quatsch' ist kein J'ebeem-Datum der Form \"6. "
                          "Vriha'vriha 524 nach der stummen Zeit\".")
         self.assertEqual(s.wert(ZURUECK), "")
+
+    def test_button_converts_typed_text(self):
+        # Typed after the lists were set, by a link or by nothing yet, the
+        # text is what the button converts, as Enter there does.
+        for anker in ["#2272-04-30", ""]:
+            with self.subTest(anker=anker):
+                s = self.oeffnen(anker)
+                s[EINGABE].send_keys("1. Nargo'nargo 524")
+                s[UMRECHNEN2].click()
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual(s.wert(ZURUECK), "17.12.2270")
+                self.assertEqual(
+                    (s.wert(TAG), s.wert(MONAT1), s.wert(MONAT2)),
+                    ("1", "0", "0"))
+        # A forward conversion after the typing sets the lists: they count.
+        s[EINGABE].send_keys("1. Nargo'nargo 524")
+        s[UMRECHNEN1].click()
+        s[UMRECHNEN2].click()
+        self.assertEqual(s.wert(ZURUECK), "30.04.2272")
 
     def test_month_sheet(self):
         aussen = "außerhalb von 01.01.0001 bis 31.12.9999"
@@ -578,6 +719,26 @@ class SprachenTest(unittest.TestCase):
                                      ["12", "17", "2270"])
                 finally:
                     treiber.quit()
+
+    @unittest.skipUnless(MOTOR == "webkit",
+                         "only WebKitGTK takes the plain C locale as its "
+                         "language")
+    def test_plain_c_locale(self):
+        # A system without a language: WebKit hands the page "C", which is
+        # no language tag.
+        umgebung = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "",
+                    "LC_MESSAGES": ""}
+        treiber = webkit.starten(None, umgebung=umgebung)
+        try:
+            s = Seite(treiber)
+            s[UMRECHNEN1].click()
+            s[UMRECHNEN2].click()
+            self.assertEqual(s.meldung(), "")
+            self.assertEqual(sorted(zahlen(s.wert(ZURUECK))),
+                             ["04", "2272", "30"], s.wert(ZURUECK))
+            self.assertTrue(treiber.current_url.endswith("#j=6.3.3.524"))
+        finally:
+            treiber.quit()
 
 
 if __name__ == "__main__":

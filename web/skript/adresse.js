@@ -7,18 +7,24 @@ function adresseMerken(anker) {
   if (location.hash !== anker) history.pushState(null, "", anker);
 }
 
-// Follows the address now and whenever it changes: a day goes to
-// `gregorianisch(anker, teile)`, a J'ebeem date to `jebeem(teile)`; any
-// other address is ignored.
+// Follows the address now and whenever it changes. An address starting
+// with a digit is a day: it goes to `gregorianisch` as text. One starting
+// with "j=" is a J'ebeem date: it goes to `jebeem` as {tag, monat1, monat2,
+// jahr}, or as null with the address when it is none. Any other address is
+// left alone (it may be an anchor of the page's own).
 function adresseFolgen(gregorianisch, jebeem) {
   function folgen() {
-    const anker = decodeURIComponent(location.hash.slice(1));
-    let t;
-    if ((t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker))) {
-      gregorianisch(anker, t);
-    } else if ((t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker))) {
-      if (Number(t[1]) < 1 || Number(t[1]) > 15) return;
-      jebeem({ tag: t[1], monat1: t[2], monat2: t[3], jahr: t[4] });
+    let anker = location.hash.slice(1);
+    try {
+      anker = decodeURIComponent(anker);
+    } catch {}  // a stray "%": taken as it stands
+    if (/^\d/.test(anker)) {
+      gregorianisch(anker);
+    } else if (anker.startsWith("j=")) {
+      const t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker);
+      jebeem(t && t[1] >= 1 && t[1] <= 15
+        ? { tag: String(Number(t[1])), monat1: t[2], monat2: t[3], jahr: t[4] }
+        : null, anker);
     }
   }
   window.addEventListener("popstate", folgen);

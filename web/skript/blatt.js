@@ -9,7 +9,7 @@ function blattAnlegen(modul) {
     const tr = document.createElement("tr");
     const zellen = t
       ? [String(i + 1) + ".", gregorianischerText(t.jahr, t.monat, t.tag),
-         wochentag.format(utc(t.jahr, t.monat, t.tag))]
+         format().wochentag.format(utc(t.jahr, t.monat, t.tag))]
       : [String(i + 1) + ".", ausserhalb, ""];
     for (const text of zellen) {
       const zelle = document.createElement("td");

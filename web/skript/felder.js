@@ -6,6 +6,8 @@ const $ = (id) => document.getElementById(id);
 const feld = {
   vorwaerts: $("vorwaerts"),
   gregorianisch: $("gregorianisch"),
+  kalender: $("kalender"),
+  kalenderwahl: $("kalenderwahl"),
   heute: $("heute"),
   meldung1: $("meldung1"),
   blatt: $("blatt"),

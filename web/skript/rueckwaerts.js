@@ -11,22 +11,39 @@ function listenFuellen(modul) {
   }
 }
 
+// Whether the text field holds a date typed after the pickers were last
+// set: then it, not the pickers, is what the button converts.
+let textOffen = false;
+
 // The pickers set to `d` ({tag, monat1, monat2, jahr}).
 function pickerSetzen(d) {
+  textOffen = false;
   feld.tag.value = String(d.tag);
   feld.monat1.value = String(d.monat1);
   feld.monat2.value = String(d.monat2);
   feld.jahr.value = String(d.jahr);
 }
 
+// A forward result stands alone: the reverse section's old answer goes.
+function rueckwaertsLeeren() {
+  feld.meldung2.textContent = "";
+  feld.gregorianischText.value = "";
+}
+
 function rueckwaertsAnlegen(modul) {
   listenFuellen(modul);
+  feld.eingabe.addEventListener("input", () => { textOffen = true; });
+  for (const f of [feld.tag, feld.monat1, feld.monat2, feld.jahr]) {
+    for (const art of ["input", "change"]) {
+      f.addEventListener(art, () => { textOffen = false; });
+    }
+  }
 
-  // Enter in the text field: the date typed or pasted there sets the
-  // pickers first (false when it is no date). Otherwise the pickers hold
-  // the date.
+  // Enter in the text field, or the button after typing there: the date
+  // typed or pasted there sets the pickers first (false when it is no
+  // date). Otherwise the pickers hold the date.
   function textUebernehmen() {
-    const text = document.activeElement === feld.eingabe
+    const text = textOffen || document.activeElement === feld.eingabe
       ? ascii(feld.eingabe.value).trim() : "";
     if (!text) return true;
     const d = modul.lies(text);
@@ -57,18 +74,18 @@ function rueckwaertsAnlegen(modul) {
     }
   }
 
-  // A J'ebeem date from the address.
-  function ausAdresse(d) {
-    pickerSetzen(d);
+  // A J'ebeem date from the address, or null for a broken link `anker`.
+  function ausAdresse(d, anker) {
     feld.eingabe.value = "";
+    if (!d) {
+      melden(feld.meldung2, feld.gregorianischText, "'#" + anker +
+             "' ist kein J'ebeem-Datum der Form #j=Tag.Teil.Teil.Jahr, " +
+             "z. B. #j=6.3.3.524.");
+      return;
+    }
+    pickerSetzen(d);
     umrechnen(false);
   }
 
-  // A forward result stands alone: the reverse section's old answer goes.
-  function leeren() {
-    feld.meldung2.textContent = "";
-    feld.gregorianischText.value = "";
-  }
-
-  return { umrechnen, ausAdresse, leeren };
+  return { umrechnen, ausAdresse };
 }

@@ -21,14 +21,15 @@ function formularVerbinden(form, befehl) {
 function starten(modul) {
   const blatt = blattAnlegen(modul);
   const rueckwaerts = rueckwaertsAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt, rueckwaerts);
+  const vorwaerts = vorwaertsAnlegen(modul, blatt);
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);
   document.body.dataset.bereit = "ja";
+  performance.mark("bereit");  // the first conversion is possible from now
 }
 
-JebeemModul().then(starten, () => {
+jebeemLaden.then(starten, () => {
   melden(feld.meldung1, feld.jebeemText,
          "Die Umrechnung ließ sich in diesem Browser nicht laden.");
 });

@@ -8,32 +8,55 @@
 function ascii(text) {
   return text.replace(/\p{Nd}/gu, (ziffer) => {
     const c = ziffer.codePointAt(0);
-    // Digits come in runs of ten from zero; find where this run starts.
+    // Digits come in blocks of ten from zero, some blocks next to each
+    // other (the five mathematical styles): count from the start of the
+    // whole run of digits.
     let anfang = c;
-    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1)) &&
-           c - (anfang - 1) < 10) {
+    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1))) {
       --anfang;
     }
-    return String(c - anfang);
+    return String((c - anfang) % 10);
   }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
 }
 
+// The browser's first language that is a valid language tag, else German:
+// a system without a language (the C locale) hands WebKit "C", which Intl
+// refuses.
+function browsersprache() {
+  for (const s of [...(navigator.languages || []), navigator.language]) {
+    try {
+      const tag = Intl.getCanonicalLocales(s)[0];
+      if (tag) return tag;
+    } catch {}  // no language tag: the next one
+  }
+  return "de";
+}
+
 // The Gregorian result in the browser's language and digits, but always
-// in the Gregorian calendar and with the year in four digits.
-const sprache = navigator.language;
-const datumsformat = new Intl.DateTimeFormat(sprache, {
-  calendar: "gregory",
-  day: "2-digit",
-  month: "2-digit",
-  year: "numeric",
-  timeZone: "UTC",
-});
-const ziffern = new Intl.NumberFormat(sprache, { useGrouping: false });
-const wochentag = new Intl.DateTimeFormat(sprache, {
-  calendar: "gregory",
-  weekday: "long",
-  timeZone: "UTC",
-});
+// in the Gregorian calendar and with the year in four digits. The formats
+// are made on first use: making them costs some engines more than the
+// rest of the page's start.
+let formate = null;
+function format() {
+  if (formate) return formate;
+  const sprache = browsersprache();
+  formate = {
+    datum: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      day: "2-digit",
+      month: "2-digit",
+      year: "numeric",
+      timeZone: "UTC",
+    }),
+    ziffern: new Intl.NumberFormat(sprache, { useGrouping: false }),
+    wochentag: new Intl.DateTimeFormat(sprache, {
+      calendar: "gregory",
+      weekday: "long",
+      timeZone: "UTC",
+    }),
+  };
+  return formate;
+}
 // setUTCFullYear, since Date.UTC maps the years 0..99 to 1900..1999.
 function utc(jahr, monat, tag) {
   const d = new Date(0);
@@ -41,9 +64,10 @@ function utc(jahr, monat, tag) {
   return d;
 }
 function gregorianischerText(jahr, monat, tag) {
-  return datumsformat.formatToParts(utc(jahr, monat, tag)).map((teil) => {
+  const f = format();
+  return f.datum.formatToParts(utc(jahr, monat, tag)).map((teil) => {
     if (teil.type !== "year") return teil.value;
-    return ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
+    return f.ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
            teil.value;
   }).join("");
 }

@@ -1,56 +1,104 @@
 // SPDX-License-Identifier: MIT
-// The forward section: a Gregorian day to its J'ebeem date, with the month
-// sheet, "Heute", and the J'ebeem section's pickers preset to the result.
+// The forward section: a Gregorian day, typed as people write it, to its
+// J'ebeem date, with the month sheet, "Heute", the browser's own calendar
+// behind a button, and the J'ebeem section's pickers preset to the result.
 
-function vorwaertsAnlegen(modul, blatt, rueckwaerts) {
+// A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
+// (JJJJ-MM-TT).
+const zwei = (n) => String(n).padStart(2, "0");
+function tmj(jahr, monat, tag) {
+  return zwei(tag) + "." + zwei(monat) + "." + String(jahr).padStart(4, "0");
+}
+function iso(jahr, monat, tag) {
+  return String(jahr).padStart(4, "0") + "-" + zwei(monat) + "-" + zwei(tag);
+}
+
+// Whether the browser shows a date picker for showPicker(). WebKit's GTK
+// and WPE ports have none, and no way to tell but their name: their button
+// would do nothing.
+function hatKalender(wahl) {
+  const ua = navigator.userAgent;
+  return wahl.type === "date" && typeof wahl.showPicker === "function" &&
+    !(/AppleWebKit/.test(ua) && /X11|Linux/.test(ua) &&
+      !/Chrome|Chromium|Android/.test(ua));
+}
+
+// The browser's date picker behind the "Kalender" button, where the browser
+// has one, open at the field's day: its choice is written into the field,
+// which stays the one entry.
+function kalenderAnbieten(modul) {
+  const wahl = feld.kalenderwahl;
+  if (!hatKalender(wahl)) return;
+  feld.kalender.hidden = false;
+  feld.kalender.addEventListener("click", () => {
+    const e = modul.vorwaertsText(feldText());
+    wahl.value = e.fehler ? "" : iso(e.gjahr, e.gmonat, e.gtag);
+    try {
+      wahl.showPicker();
+    } catch {
+      feld.kalender.hidden = true;  // refused here after all
+    }
+  });
+  wahl.addEventListener("change", () => {
+    const t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(wahl.value);
+    if (!t) return;
+    feld.gregorianisch.value = tmj(t[1], t[2], t[3]);
+    feld.gregorianisch.focus();
+  });
+}
+
+// The field's text for the reader: digits of any script, blanks around,
+// and the decimal comma as ".", the only separator a phone's number pad
+// offers in German (or Arabic, "\u066B").
+function feldText() {
+  return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
+}
+
+function vorwaertsAnlegen(modul, blatt) {
   function fehler(text) {
     blatt.verbergen();
     melden(feld.meldung1, feld.jebeemText, text);
   }
 
-  function umrechnen(merken = true) {
-    const wert = feld.gregorianisch.value;  // "JJJJ-MM-TT" or ""
-    const teile = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(wert);
-    if (!teile) {
-      // The browser hands out no text of a day it cannot read.
-      fehler(feld.gregorianisch.validity.badInput
-               ? "Dieser Tag ist unvollständig oder steht in keinem Kalender."
-               : "Bitte einen gregorianischen Tag eingeben.");
-      return;
-    }
-    const e = modul.vorwaerts(Number(teile[1]), Number(teile[2]),
-                              Number(teile[3]));
+  // The result `e` of the library, shown or refused.
+  function anzeigen(e, merken) {
     if (e.fehler) {
       fehler(e.fehler);
       return;
     }
     pickerSetzen(e);
-    rueckwaerts.leeren();
+    rueckwaertsLeeren();
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
-    if (merken) adresseMerken("#" + wert);
+    if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
+  }
+
+  // The field read by the library's reader, as typed.
+  function umrechnen() {
+    const text = feldText();
+    if (!text) {
+      fehler("Bitte einen gregorianischen Tag eingeben.");
+      return;
+    }
+    anzeigen(modul.vorwaertsText(text), true);
   }
 
   // Today, the user's local calendar day.
   feld.heute.addEventListener("click", () => {
     const jetzt = new Date();
-    const zwei = (n) => String(n).padStart(2, "0");
-    feld.gregorianisch.value = String(jetzt.getFullYear()).padStart(4, "0") +
-      "-" + zwei(jetzt.getMonth() + 1) + "-" + zwei(jetzt.getDate());
+    feld.gregorianisch.value =
+      tmj(jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate());
     umrechnen();
   });
+  kalenderAnbieten(modul);
 
-  // A day from the address ("JJJJ-MM-TT" and its parts).
-  function ausAdresse(anker, t) {
-    feld.gregorianisch.value = anker;
-    if (feld.gregorianisch.value === anker) {
-      umrechnen(false);
-      return;
-    }
-    // A day the field refuses: said in the library's words.
-    const e = modul.vorwaerts(Number(t[1]), Number(t[2]), Number(t[3]));
-    fehler(e.fehler ||
-           "Dieser Tag ist unvollständig oder steht in keinem Kalender.");
+  // A day from the address, "JJJJ-MM-TT" shown in the field as TT.MM.JJJJ,
+  // anything else as it stands; read as if typed there, so that a broken
+  // link is told as a day typed wrongly would be.
+  function ausAdresse(anker) {
+    const t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker);
+    feld.gregorianisch.value = t ? tmj(t[1], t[2], t[3]) : anker;
+    anzeigen(modul.vorwaertsText(feldText()), false);
   }
 
   return { umrechnen, ausAdresse };

@@ -1,0 +1,420 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The window as a blind user hears it: Orca reads it under Xvfb.
+
+Starts a private session bus with the accessibility bus, Xvfb,
+speech-dispatcher (its sound to a null ALSA device) and Orca in German
+with braille off, then the window. Keys are pressed with xdotool; what
+Orca says is read from its debug file (lines "SPEECH OUTPUT: '...'") and
+compared step by step with the German text a user must hear.
+
+    orca_test.py PROGRAMM               checks the steps
+    orca_test.py PROGRAMM --mitschrift  prints what Orca says at each step
+
+Everything runs in a scratch home of its own and is ended on exit; the
+whole run stops after a fixed time, whatever hangs.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+GESAMTZEIT = 150  # seconds for the whole run
+STILLE = 0.8  # seconds without new speech that end a step
+LANGE_STILLE = 3  # the same while some expected text has not come
+SCHRITTZEIT = 8  # seconds at most for one step
+
+# (what the user does, the keys, what Orca must say: each text must come,
+# in this order, in the lines spoken for the step; a text starting with
+# "!" must not be said in the step at all.)
+SCHRITTE = [
+    ("Start: der Kalender hat den Fokus", [],
+     ["Dienstag, 30. April 2272, ausgewählt",
+      "6. Vriha'vriha 524 nach der stummen Zeit"]),
+    ("Pfeil links", ["Left"],
+     ["Montag, 29. April 2272, ausgewählt",
+      "5. Vriha'vriha 524 nach der stummen Zeit", "!Dienstag, 30."]),
+    ("Pfeil hoch", ["Up"],
+     ["Montag, 22. April 2272, ausgewählt",
+      "13. Vriha'menkha 524 nach der stummen Zeit"]),
+    ("Pfeil runter", ["Down"],
+     ["Montag, 29. April 2272, ausgewählt",
+      "5. Vriha'vriha 524 nach der stummen Zeit"]),
+    ("Pfeil rechts", ["Right"],
+     ["Dienstag, 30. April 2272, ausgewählt", "!Montag, 29."]),
+    ("Tab auf das obere umrechnen", ["Tab"],
+     ["Gregorianischen Tag umrechnen Druckknopf"]),
+    ("Tab auf das leere J'ebeem-Datum", ["Tab"], ["J'ebeem-Datum Text"]),
+    ("Umschalt+Tab zurück", ["shift+Tab"],
+     ["Gregorianischen Tag umrechnen Druckknopf"]),
+    ("Leertaste: oberes umrechnen", ["space"],
+     ["6. Vriha'vriha 524 nach der stummen Zeit", "!Kombinationsfeld",
+      "!Liste", "!Monatsnamens", "!J'ebeem-Tag", "!Einstellknopf"]),
+    ("Tab auf das J'ebeem-Datum", ["Tab"],
+     ["J'ebeem-Datum Text", "6. Vriha'vriha 524"]),
+    ("Tab auf die Anleitung", ["Tab"],
+     ["Hinweis zum gregorianischen Tag", "Einfach ein Datum"]),
+    ("Tab auf den J'ebeem-Tag", ["Tab"],
+     ["J'ebeem-Tag Kombinationsfeld", "6"]),
+    ("Pfeil runter im J'ebeem-Tag", ["Down"], ["7", "!Liste"]),
+    ("Pfeil hoch im J'ebeem-Tag", ["Up"], ["6", "!Liste"]),
+    ("Tab auf den ersten Teil", ["Tab"],
+     ["Erster Teil des Monatsnamens Kombinationsfeld", "Vriha"]),
+    ("Tab auf den zweiten Teil", ["Tab"],
+     ["Zweiter Teil des Monatsnamens Kombinationsfeld", "vriha"]),
+    ("Pfeil runter im zweiten Teil", ["Down"], ["auethn"]),
+    ("Tab auf das Jahr", ["Tab"], ["J'ebeem-Jahr 524"]),
+    ("Tab auf das untere umrechnen", ["Tab"],
+     ["J'ebeem-Datum umrechnen Druckknopf"]),
+    ("Tab auf den leeren gregorianischen Tag", ["Tab"],
+     ["Gregorianischer Tag des J'ebeem-Datums Text"]),
+    ("Umschalt+Tab zurück", ["shift+Tab"],
+     ["J'ebeem-Datum umrechnen Druckknopf"]),
+    ("Leertaste: unteres umrechnen", ["space"], ["15.05.2272"]),
+    ("Tab auf den gregorianischen Tag", ["Tab"],
+     ["Gregorianischer Tag des J'ebeem-Datums Text", "15.05.227"]),
+    ("Tab, Tab zum Kalender", ["Tab", "Tab"],
+     ["Hinweis zum J'ebeem-Datum", "Dienstag, 30. April 2272, ausgewählt",
+      "6. Vriha'vriha 524 nach der stummen Zeit"]),
+    ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
+    ("1.02.2272 tippen, Enter", list("1.02.2272") + ["Return"],
+     ["'31.02.2272' ist kein gültiges Datum."]),
+    ("Rücktaste, 3: 31.02.2273, Enter", ["BackSpace", "3", "Return"],
+     ["'31.02.2273' ist kein gültiges Datum."]),
+    ("Alles neu: 28.02.2272, Enter",
+     ["ctrl+a"] + list("28.02.2272") + ["Return"],
+     ["Mittwoch, 28. Februar 2272, ausgewählt",
+      "4. Menkha'noctro 524 nach der stummen Zeit", "!umrechnen"]),
+    ("F10 öffnet das Menü", ["F10"], ["Info"]),
+    ("Pfeil runter im Menü", ["Down"], ["About"]),
+    ("Escape, Escape schließt das Menü", ["Escape", "Escape"], []),
+]
+
+# After these steps the objects that report *focused* over AT-SPI, by
+# name: the control with the keyboard focus (and its focused cell); no
+# item of a closed drop-down list may report *focused* or *showing*.
+FOKUS = {
+    "Leertaste: oberes umrechnen": ["Gregorianischen Tag umrechnen"],
+    "Pfeil runter im J'ebeem-Tag": ["J'ebeem-Tag"],
+    "Tab, Tab zum Kalender": ["Tage des Monats",
+                              "Dienstag, 30. April 2272, ausgewählt"],
+}
+
+# xdotool's names of the keys that are not letters or digits.
+TASTEN = {".": "period", "-": "minus"}
+
+# A spoken line: the text, and a blank after it for a key's echo or a
+# single character ("'Tab ' {...}", "'7' {...}").
+ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)(?: voice=\w+)?\[?\{")
+
+
+def warte_auf(bedingung, sekunden, was):
+    frist = time.monotonic() + sekunden
+    while time.monotonic() < frist:
+        if bedingung():
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"{was}: nach {sekunden} s noch nicht so weit")
+
+
+def heim_anlegen(heim):
+    """Speech-dispatcher's sound into a null device; Orca in German,
+    braille off, otherwise as a new user finds it."""
+    with open(os.path.join(heim, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    sd = os.path.join(heim, ".config", "speech-dispatcher")
+    os.makedirs(sd)
+    with open(os.path.join(sd, "speechd.conf"), "w") as f:
+        f.write('AudioOutputMethod "alsa"\nAudioALSADevice "default"\n'
+                'DefaultLanguage "de"\nInclude "/etc/speech-dispatcher/'
+                'modules/*.conf"\n')
+    orca = os.path.join(heim, ".local", "share", "orca")
+    os.makedirs(orca)
+    with open(os.path.join(orca, "user-settings.conf"), "w") as f:
+        f.write('{"general": {"enableBraille": false, '
+                '"enableBrailleMonitor": false, "enableSound": false, '
+                '"firstStart": false}, "keybindings": {}, '
+                '"pronunciations": {}, "profiles": {"default": '
+                '{"profile": ["Default", "default"], '
+                '"enableBraille": false}}}\n')
+
+
+class Lauf:
+    def __init__(self, programm, arbeit):
+        self.programm = programm
+        self.arbeit = arbeit
+        self.heim = os.path.join(arbeit, "heim")
+        os.makedirs(self.heim)
+        heim_anlegen(self.heim)
+        self.prozesse = []
+        self.zeilen = []  # all that Orca has spoken
+        self.gelesen = 0
+        self.gestartet = threading.Event()
+
+    def starte(self, befehl, **kw):
+        p = subprocess.Popen(befehl, stdout=kw.pop("stdout", subprocess.DEVNULL),
+                             stderr=kw.pop("stderr", subprocess.DEVNULL), **kw)
+        self.prozesse.append(p)
+        return p
+
+    def ende(self):
+        for p in reversed(self.prozesse):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(3)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+    def umgebung(self):
+        laufzeit = os.path.join(self.arbeit, "laufzeit")
+        os.makedirs(laufzeit, mode=0o700, exist_ok=True)
+        u = dict(os.environ)
+        for weg in ("LC_ALL", "LANGUAGE", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            u.pop(weg, None)
+        u.update(HOME=self.heim, XDG_CONFIG_HOME=os.path.join(self.heim, ".config"),
+                 XDG_DATA_HOME=os.path.join(self.heim, ".local", "share"),
+                 XDG_RUNTIME_DIR=laufzeit, LANG="de_DE.UTF-8",
+                 LC_TIME="de_DE.UTF-8", GTK_MODULES="", NO_AT_BRIDGE="0",
+                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                 QT_ACCESSIBILITY="1")
+        return u
+
+    def xvfb(self, u):
+        lesen, schreiben = os.pipe()
+        self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                     "1024x768x24", "-nolisten", "tcp"], pass_fds=[schreiben])
+        os.close(schreiben)
+        nummer = b""
+        frist = time.monotonic() + 10
+        while not nummer.endswith(b"\n") and time.monotonic() < frist:
+            stueck = os.read(lesen, 16)
+            if not stueck:
+                break
+            nummer += stueck
+        os.close(lesen)
+        if not nummer.strip():
+            raise RuntimeError("Xvfb startet nicht")
+        u["DISPLAY"] = ":" + nummer.decode().strip()
+
+    def mitlesen(self, terminal):
+        """Reads Orca's debug output as it comes, keeping the spoken lines.
+        A terminal as the debug file makes Orca write each line at once; a
+        file would get it in blocks of several kilobytes."""
+        rest = b""
+        with open(os.path.join(self.arbeit, "orca.log"), "wb") as kopie:
+            while True:
+                try:
+                    stueck = os.read(terminal, 65536)
+                except OSError:
+                    return
+                if not stueck:
+                    return
+                kopie.write(stueck)
+                rest += stueck
+                *ganze, rest = rest.split(b"\n")
+                for zeile in ganze:
+                    text = zeile.decode("utf-8", errors="replace")
+                    if "ORCA: ATSPI registry initialized" in text:
+                        self.gestartet.set()
+                    m = ZEILE.search(text)
+                    # The echo of a pressed key ends in a blank: left out.
+                    if m and not (m.group(2) and m.group(1).endswith(" ")):
+                        self.zeilen.append(m.group(1))
+
+    def gesprochen(self):
+        """The lines Orca has spoken since the last call."""
+        neu = self.zeilen[self.gelesen:]
+        self.gelesen += len(neu)
+        return neu
+
+    def abwarten(self, erwartet=()):
+        """Collects what Orca says for a step: until it is silent for
+        STILLE seconds once all `erwartet` texts have come, for LANGE_STILLE
+        seconds before, or SCHRITTZEIT seconds in all."""
+        zeilen = []
+        frist = time.monotonic() + SCHRITTZEIT
+        zuletzt = time.monotonic()
+        while time.monotonic() < frist:
+            neu = self.gesprochen()
+            if neu:
+                zeilen += neu
+                zuletzt = time.monotonic()
+            else:
+                fertig = not pruefen(erwartet, zeilen, nur_gesagtes=True)
+                if time.monotonic() - zuletzt >= (
+                        STILLE if fertig else LANGE_STILLE):
+                    break
+            time.sleep(0.1)
+        return zeilen
+
+    def los(self):
+        u = self.umgebung()
+        self.xvfb(u)
+        self.starte(["speech-dispatcher", "-s", "-t", "0", "-C",
+                     os.path.join(self.heim, ".config", "speech-dispatcher")],
+                    env=u)
+        orca_aus = open(os.path.join(self.arbeit, "orca.out"), "w")
+        leser, schreiber = os.openpty()
+        tty.setraw(schreiber)
+        threading.Thread(target=self.mitlesen, args=(leser,),
+                         daemon=True).start()
+        self.starte(["orca", "--replace", "-d", "braille",
+                     "--debug-file=" + os.ttyname(schreiber)], env=u,
+                    stdout=orca_aus, stderr=subprocess.STDOUT)
+        # Orca is ready once it listens to the accessibility bus.
+        warte_auf(self.gestartet.is_set, 40, "Orca")
+        self.abwarten()
+        programm = self.starte([self.programm], env=u)
+        fenster = []
+
+        def sichtbar():
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(programm.pid)], env=u, capture_output=True,
+                               text=True)
+            fenster[:] = r.stdout.split()
+            return bool(fenster) or programm.poll() is not None
+        warte_auf(sichtbar, 20, "Fenster")
+        if programm.poll() is not None:
+            raise RuntimeError("Das Fenster hat sich beendet")
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
+                       env=u, timeout=10)
+        ergebnisse = []
+        for name, tasten, erwartet in SCHRITTE:
+            if tasten:
+                self.abwarten()
+            for t in tasten:
+                subprocess.run(["xdotool", "key", "--delay", "30",
+                                TASTEN.get(t, t)], env=u, timeout=10)
+            gesprochen = self.abwarten(erwartet)
+            fehler = []
+            if name in FOKUS:
+                r = subprocess.run([sys.executable, os.path.abspath(__file__),
+                                    "--zustaende"] + FOKUS[name], env=u,
+                                   capture_output=True, text=True, timeout=60)
+                fehler = r.stdout.splitlines() + (
+                    [r.stderr.strip()] if r.returncode > 1 else [])
+            ergebnisse.append((name, erwartet, gesprochen, fehler))
+        return ergebnisse
+
+
+def zustaende(fokus):
+    """Prints what the window reports over AT-SPI against the rule: only
+    the objects named `fokus` are focused; no item of a closed drop-down
+    list is focused or showing."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a and a.name == "jebeem-datum"), None)
+    if app is None:
+        print("AT-SPI: das Programm fehlt auf dem Bus")
+        return
+    fokussiert = []
+
+    def gehe(obj, in_geschlossener_liste):
+        zustand = obj.getState()
+        rolle = obj.getRole()
+        if zustand.contains(pyatspi.STATE_FOCUSED):
+            fokussiert.append(obj.name)
+        if in_geschlossener_liste and rolle == pyatspi.ROLE_LIST_ITEM:
+            for z, wort in ((pyatspi.STATE_FOCUSED, "focused"),
+                            (pyatspi.STATE_SHOWING, "showing")):
+                if zustand.contains(z):
+                    print(f"AT-SPI: Eintrag {obj.name!r} einer geschlossenen "
+                          f"Liste ist {wort}")
+        if rolle == pyatspi.ROLE_COMBO_BOX:
+            in_geschlossener_liste = not zustand.contains(
+                pyatspi.STATE_EXPANDED)
+        for kind in obj:
+            if kind is not None:
+                gehe(kind, in_geschlossener_liste)
+
+    for fenster in app:
+        gehe(fenster, False)
+    if sorted(fokussiert) != sorted(fokus):
+        print(f"AT-SPI: focused sind {fokussiert}, erwartet {fokus}")
+
+
+def pruefen(erwartet, zeilen, nur_gesagtes=False):
+    """The faults of one step: a text missing or out of order, a text said
+    that must not be (unless `nur_gesagtes`)."""
+    fehler = []
+    text = "\n".join(zeilen)
+    stelle = 0
+    for e in erwartet:
+        if e.startswith("!"):
+            if e[1:] in text and not nur_gesagtes:
+                fehler.append(f"gesagt, aber falsch hier: {e[1:]!r}")
+            continue
+        gefunden = text.find(e, stelle)
+        if gefunden < 0:
+            fehler.append(f"nicht (oder nicht in dieser Folge) gesagt: {e!r}")
+        else:
+            stelle = gefunden + len(e)
+    return fehler
+
+
+def innen(programm, mitschrift):
+    arbeit = tempfile.mkdtemp(prefix="orca_test.")
+    lauf = Lauf(programm, arbeit)
+    try:
+        ergebnisse = lauf.los()
+    finally:
+        lauf.ende()
+        if os.environ.get("ORCA_TEST_BEHALTEN"):
+            print("Arbeitsordner:", arbeit)
+        else:
+            shutil.rmtree(arbeit, ignore_errors=True)
+    fehlschlaege = 0
+    for name, erwartet, zeilen, zustand in ergebnisse:
+        fehler = zustand + ([] if mitschrift else
+                            pruefen(erwartet, zeilen))
+        print(("FEHLER " if fehler else "") + name + ":")
+        for z in zeilen:
+            print("    " + z)
+        for f in fehler:
+            print("  ! " + f)
+        fehlschlaege += bool(fehler)
+    if not mitschrift:
+        print(f"{len(ergebnisse) - fehlschlaege} von {len(ergebnisse)} "
+              "Schritten wie erwartet gesprochen")
+    return 1 if fehlschlaege else 0
+
+
+def main():
+    argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--zustaende":
+        zustaende(argumente[1:])
+        return
+    if argumente and argumente[0] == "--innen":
+        sys.exit(innen(argumente[1], "--mitschrift" in argumente))
+    if not argumente:
+        sys.exit(__doc__)
+    programm = os.path.abspath(argumente[0])
+    # A session bus of its own, on which the accessibility bus starts;
+    # the whole group is ended when the time is up.
+    p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
+                          os.path.abspath(__file__), "--innen", programm]
+                         + argumente[1:], start_new_session=True)
+    try:
+        sys.exit(p.wait(GESAMTZEIT))
+    except subprocess.TimeoutExpired:
+        print(f"Abbruch nach {GESAMTZEIT} s", file=sys.stderr)
+        os.killpg(p.pid, signal.SIGTERM)
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

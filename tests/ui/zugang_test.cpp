@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: MIT
+// What the window tells assistive technology at each step of a keyboard
+// walk: which object has the focus, its name, value and description, and
+// the events sent, as a screen reader receives them from Qt. (What Orca
+// makes of them is heard in orca_test.py.)
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "datumseinstellungen.h"
+#include "programmstart.h"
+#include "testhilfe.h"
+#include "tform1.h"
+
+namespace {
+
+// One event as a screen reader gets it: its kind and the object's role,
+// name, description and, for text coming in or going, that text.
+struct Ereignis {
+  QAccessible::Event art;
+  QAccessible::Role rolle;
+  QString name, beschreibung, text;
+};
+
+QList<Ereignis> ereignisse;
+
+void mitschreiben(QAccessibleEvent* e) {
+  QAccessibleInterface* i = e->accessibleInterface();
+  Ereignis neu{e->type(),
+               i ? i->role() : QAccessible::NoRole,
+               i ? i->text(QAccessible::Name) : QString(),
+               i ? i->text(QAccessible::Description) : QString(),
+               {}};
+  if (e->type() == QAccessible::TextInserted) {
+    neu.text = static_cast<QAccessibleTextInsertEvent*>(e)->textInserted();
+  } else if (e->type() == QAccessible::TextRemoved) {
+    neu.text = static_cast<QAccessibleTextRemoveEvent*>(e)->textRemoved();
+  }
+  ereignisse.append(neu);
+}
+
+QList<Ereignis> von_art(QAccessible::Event art) {
+  QList<Ereignis> aus;
+  for (const Ereignis& e : ereignisse) {
+    if (e.art == art) aus.append(e);
+  }
+  return aus;
+}
+
+// The names of the objects a Focus event went to, in order.
+QStringList fokusziele() {
+  QStringList aus;
+  for (const Ereignis& e : von_art(QAccessible::Focus)) aus << e.name;
+  return aus;
+}
+
+// What the window told through its notification (see ansage.h).
+QStringList ansagen() {
+  QStringList aus;
+  for (const Ereignis& e : von_art(QAccessible::ObjectShow)) {
+    if (e.rolle == QAccessible::Notification) aus << e.name;
+  }
+  return aus;
+}
+
+// The names of all objects under `i` that report the focus.
+void fokussierte(QAccessibleInterface* i, QStringList& aus) {
+  if (i->state().focused) aus << i->text(QAccessible::Name);
+  for (int k = 0; k < i->childCount(); ++k) {
+    if (QAccessibleInterface* kind = i->child(k)) fokussierte(kind, aus);
+  }
+}
+
+}  // namespace
+
+class ZugangTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> fenster;
+
+  template <typename T>
+  T* control(const char* name) {
+    T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+  QComboBox* cmb(const char* name) { return control<QComboBox>(name); }
+  QAbstractItemView* raster() {
+    return control<QCalendarWidget>("kal_kalender")
+        ->findChild<QAbstractItemView*>(
+            QStringLiteral("qt_calendar_calendarview"));
+  }
+  QLineEdit* eingabefeld() {
+    return control<QCalendarWidget>("kal_kalender")
+        ->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
+  }
+  void taste(Qt::Key k, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+    QWidget* ziel = QApplication::focusWidget();
+    QVERIFY(ziel);
+    QTest::keyClick(ziel, k, mit);
+  }
+  void tippen(const QString& text) {
+    for (const QChar c : text) {
+      QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+  }
+  void fokus_auf(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w->hasFocus());
+    QTest::qWait(0);  // what the focus sends after it
+    ereignisse.clear();
+  }
+  // The objects of the window that report the focus.
+  QStringList fokussierte_im_fenster() {
+    QStringList aus;
+    fokussierte(QAccessible::queryAccessibleInterface(fenster.get()), aus);
+    return aus;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+    schriften_ersetzen();
+    QAccessible::installUpdateHandler(mitschreiben);
+    QAccessible::setActive(true);
+  }
+
+  void init() {
+    fenster = std::make_unique<TForm1>();
+    fenster->setzeEinstellungsquelle(
+        [] { return Datumseinstellungen::von(QLocale("de_DE")); });
+    fenster->show();
+    // Without a window manager the window takes the focus itself.
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::qWait(0);
+    ereignisse.clear();
+  }
+  void cleanup() { fenster.reset(); }
+
+  // Space on either "umrechnen" tells the result once through the
+  // window's notification; the focus stays on the button, and presetting
+  // the pickers tells nothing and moves no focus.
+  void resultToldOnceFocusStays_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("forward") << "Button1"
+                             << "6. Vriha'vriha 524 nach der stummen Zeit";
+    QTest::newRow("reverse, pickers preset by the forward button")
+        << "Button2"
+        << "30.04.2272";
+  }
+  void resultToldOnceFocusStays() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, ergebnis);
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+    auto* k = control<QPushButton>(qPrintable(knopf));
+    fokus_auf(k);
+    const std::optional<Box> box = mit_box([&] { taste(Qt::Key_Space); });
+    QCOMPARE(box ? box->text : QString(), QString());
+    QCOMPARE(ansagen(), QStringList{ergebnis});
+    QCOMPARE(fokusziele(), QStringList());
+    for (const Ereignis& e : von_art(QAccessible::TextInserted)) {
+      QVERIFY2(e.rolle != QAccessible::ComboBox, qPrintable(e.name));
+    }
+    QVERIFY(k->hasFocus());
+    QCOMPARE(fokussierte_im_fenster(), QStringList{k->accessibleName()});
+    // The same result again is told again.
+    taste(Qt::Key_Space);
+    QCOMPARE(ansagen(), (QStringList{ergebnis, ergebnis}));
+  }
+
+  // The items of a closed drop-down list are neither on screen nor
+  // focused, whatever row the hidden list keeps: after a conversion that
+  // presets them, and after the list was open once. Open, the current
+  // item is both.
+  void closedListItemsNeitherFocusedNorShowing() {
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+    fokus_auf(raster());
+    for (const char* name : {"cmb_tag", "cmb_monat1", "cmb_monat2"}) {
+      QComboBox* liste = cmb(name);
+      const auto pruefen = [&](bool offen) {
+        QAccessibleInterface* eintraege =
+            QAccessible::queryAccessibleInterface(liste)->child(0);
+        QVERIFY(eintraege);
+        QCOMPARE(eintraege->childCount(), liste->count());
+        for (int i = 0; i < eintraege->childCount(); ++i) {
+          const QAccessible::State s = eintraege->child(i)->state();
+          const bool aktuell = offen && i == liste->currentIndex();
+          QCOMPARE(s.invisible, !offen);
+          QCOMPARE(bool(s.focused), aktuell);
+          QCOMPARE(eintraege->child(i)->rect().isEmpty(), !offen);
+        }
+      };
+      pruefen(false);
+      fokus_auf(liste);
+      taste(Qt::Key_F4);
+      QTRY_VERIFY(liste->view()->isVisible());
+      pruefen(true);
+      taste(Qt::Key_Escape);
+      QTRY_VERIFY(!liste->view()->isVisible());
+      fokus_auf(raster());
+      pruefen(false);
+      QCOMPARE(fokussierte_im_fenster(),
+               (QStringList{
+                   QStringLiteral("Tage des Monats"),
+                   QStringLiteral("Dienstag, 30. April 2272, ausgewählt")}));
+    }
+  }
+
+  // Each list gives its name and its chosen item as value and as text;
+  // an item chosen with a key comes in as new text (what Orca speaks),
+  // with no focus event for any item.
+  void listsTellNameAndValue_data() {
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("day") << "cmb_tag"
+                         << "J'ebeem-Tag"
+                         << "1"
+                         << "2";
+    QTest::newRow("first name part") << "cmb_monat1"
+                                     << "Erster Teil des Monatsnamens"
+                                     << ""
+                                     << "Nargo";
+    QTest::newRow("second name part") << "cmb_monat2"
+                                      << "Zweiter Teil des Monatsnamens"
+                                      << ""
+                                      << "nargo";
+  }
+  void listsTellNameAndValue() {
+    QFETCH(QString, liste);
+    QFETCH(QString, name);
+    QFETCH(QString, vorher);
+    QFETCH(QString, nachher);
+    QComboBox* l = cmb(qPrintable(liste));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(l);
+    QAccessibleTextInterface* t = i->textInterface();
+    QVERIFY(t);
+    fokus_auf(l);
+    QCOMPARE(i->text(QAccessible::Name), name);
+    QCOMPARE(i->text(QAccessible::Value), vorher);
+    QCOMPARE(t->text(0, t->characterCount()), vorher);
+    taste(Qt::Key_Down);
+    QCOMPARE(i->text(QAccessible::Name), name);
+    QCOMPARE(t->text(0, t->characterCount()), nachher);
+    int anfang = -1, ende = -1;
+    t->selection(0, &anfang, &ende);
+    QCOMPARE(QPair(anfang, ende), QPair(0, int(nachher.size())));
+    const QList<Ereignis> neu = von_art(QAccessible::TextInserted);
+    QCOMPARE(neu.size(), 1);
+    QCOMPARE(neu[0].name, name);
+    QCOMPARE(neu[0].text, nachher);
+    const QList<Ereignis> weg = von_art(QAccessible::TextRemoved);
+    QCOMPARE(weg.size(), 1);
+    QCOMPARE(weg[0].text, vorher);
+    QCOMPARE(fokusziele(), QStringList());
+    QCOMPARE(ansagen(), QStringList());
+  }
+
+  // The day grid, getting the focus, names its selected day as the
+  // focused cell, with the J'ebeem date as the description; an arrow key
+  // names the day it moves to.
+  void calendarFocusNamesTheSelectedDay() {
+    fokus_auf(control<QPushButton>("Button1"));
+    taste(Qt::Key_Backtab);
+    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    const Ereignis tag = von_art(QAccessible::Focus).last();
+    QCOMPARE(tag.name, QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
+    QCOMPARE(tag.beschreibung,
+             QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
+    QCOMPARE(fokussierte_im_fenster(),
+             (QStringList{QStringLiteral("Tage des Monats"), tag.name}));
+    ereignisse.clear();
+    taste(Qt::Key_Down);
+    QVERIFY(!fokusziele().isEmpty());
+    QCOMPARE(fokusziele().last(),
+             QStringLiteral("Dienstag, 7. Mai 2272, ausgewählt"));
+    for (const Ereignis& e : von_art(QAccessible::Focus)) {
+      QCOMPARE(e.rolle, QAccessible::Cell);
+    }
+  }
+
+  // Every text field gets told as focused after the cursor and the
+  // selection it announces on getting the focus, which are told again
+  // after the focus (Orca names a field on a focus that comes first).
+  void textFieldsFocusedBeforeTheirCursor_data() {
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("empty J'ebeem date") << "Button1"
+                                        << "inp_Jbeem";
+    QTest::newRow("empty Gregorian day") << "Button2"
+                                         << "inp_undwiederzurueck";
+  }
+  void textFieldsFocusedBeforeTheirCursor() {
+    QFETCH(QString, von);
+    QFETCH(QString, feld);
+    fokus_auf(control<QWidget>(qPrintable(von)));
+    taste(Qt::Key_Tab);
+    auto* f = control<QLineEdit>(qPrintable(feld));
+    QVERIFY(f->hasFocus());
+    QTRY_VERIFY(!ereignisse.isEmpty() &&
+                ereignisse.last().art == QAccessible::TextCaretMoved);
+    qsizetype fokus = -1, cursor = -1;
+    for (qsizetype i = 0; i < ereignisse.size(); ++i) {
+      if (ereignisse[i].name != f->accessibleName()) continue;
+      if (ereignisse[i].art == QAccessible::Focus) fokus = i;
+      if (ereignisse[i].art == QAccessible::TextCaretMoved) cursor = i;
+    }
+    QVERIFY(fokus >= 0);
+    QVERIFY(cursor > fokus);
+  }
+
+  // The typed-date field: named as it opens, its hint told as it appears
+  // or changes, and Enter on a day names that day as the focused cell,
+  // the focus going straight back to the grid.
+  void typedDateToldStepByStep() {
+    fokus_auf(raster());
+    tippen(QStringLiteral("3"));
+    QVERIFY(eingabefeld()->hasFocus());
+    QCOMPARE(eingabefeld()->accessibleName(),
+             QStringLiteral("Datum eintippen"));
+    QVERIFY(fokusziele().contains(QStringLiteral("Datum eintippen")));
+
+    tippen(QStringLiteral("1.02.2272"));
+    taste(Qt::Key_Return);
+    const QString hinweis =
+        QStringLiteral("'31.02.2272' ist kein gültiges Datum.");
+    QCOMPARE(ansagen(), QStringList{hinweis});
+    QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
+                 ->text(QAccessible::Description),
+             hinweis);
+    taste(Qt::Key_Return);  // the same hint again: not told twice
+    QCOMPARE(ansagen(), QStringList{hinweis});
+    taste(Qt::Key_Backspace);
+    tippen(QStringLiteral("3"));
+    taste(Qt::Key_Return);
+    QCOMPARE(
+        ansagen(),
+        (QStringList{hinweis, QStringLiteral("'31.02.2273' ist kein gültiges "
+                                             "Datum.")}));
+
+    ereignisse.clear();
+    taste(Qt::Key_A, Qt::ControlModifier);
+    tippen(QStringLiteral("28.02.2272"));
+    taste(Qt::Key_Return);
+    QVERIFY(raster()->hasFocus());
+    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    QCOMPARE(fokusziele().last(),
+             QStringLiteral("Mittwoch, 28. Februar 2272, ausgewählt"));
+    QVERIFY(!fokusziele().contains(
+        control<QPushButton>("Button1")->accessibleName()));
+  }
+
+  // F10 opens the Info menu, as in other programs; Escape closes it.
+  void f10OpensTheInfoMenu() {
+    fokus_auf(raster());
+    taste(Qt::Key_F10);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menue);
+    QCOMPARE(menue->objectName(), QStringLiteral("Info1"));
+    QCOMPARE(menue->actions().value(0)->text(), QStringLiteral("About"));
+    QTest::keyClick(menue, Qt::Key_Escape);
+    QTRY_VERIFY(!menue->isVisible());
+  }
+};
+
+QTEST_MAIN(ZugangTest)
+#include "zugang_test.moc"
