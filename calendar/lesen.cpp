@@ -139,8 +139,9 @@ std::optional<Tag> tmj_teile(std::string_view text) {
 // that a quote shows it escaped: controls, Unicode's default-ignorable
 // code points (soft hyphen, joiners, direction marks and overrides,
 // variation selectors, fillers, tags), every space other than U+0020,
-// U+2800 (the blank Braille pattern), and the interlinear annotation
-// marks.
+// U+2800 (the blank Braille pattern), the interlinear annotation
+// marks, and U+FFFD, which a decoder puts for what was no text (a lone
+// UTF-16 surrogate or an odd last byte) and which would pass for text.
 constexpr bool zeigt_nichts(char32_t c) noexcept {
   const auto in = [c](char32_t von, char32_t bis) {
     return c >= von && c <= bis;
@@ -150,8 +151,8 @@ constexpr bool zeigt_nichts(char32_t c) noexcept {
          in(0x17b4, 0x17b5) || in(0x180b, 0x180f) || in(0x200b, 0x200f) ||
          in(0x202a, 0x202e) || in(0x2060, 0x206f) || c == 0x2800 ||
          c == 0x3164 || in(0xfe00, 0xfe0f) || c == 0xfeff || c == 0xffa0 ||
-         in(0xfff0, 0xfffb) || in(0x1bca0, 0x1bca3) || in(0x1d173, 0x1d17a) ||
-         in(0xe0000, 0xe0fff);
+         in(0xfff0, 0xfffb) || c == 0xfffd || in(0x1bca0, 0x1bca3) ||
+         in(0x1d173, 0x1d17a) || in(0xe0000, 0xe0fff);
 }
 
 // The length of the UTF-8 character at the start of `text` when it is a
@@ -188,6 +189,11 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
                                  std::int64_t maximum) noexcept {
   const std::optional<std::int64_t> wert = ganzzahl(ohne_leerraum(text));
   return wert ? std::clamp(*wert, minimum, maximum) : minimum;
+}
+
+std::string leeres_argument(std::string_view text) {
+  return text.empty() ? "Ein Argument ist leer."
+                      : "Ein Argument enthält nur Leerraum.";
 }
 
 std::string_view ohne_leerraum(std::string_view text) noexcept {

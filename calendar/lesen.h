@@ -74,6 +74,11 @@ std::int64_t ganzzahl_im_bereich(std::string_view text, std::int64_t minimum,
 // Unicode spaces such as U+00A0 (see ist_leerraum in utf8.h).
 std::string_view ohne_leerraum(std::string_view text) noexcept;
 
+// The message for an argument with nothing in it once its blanks are gone:
+// "Ein Argument ist leer." when `text` is empty, else "Ein Argument
+// enthält nur Leerraum.".
+std::string leeres_argument(std::string_view text);
+
 // The longest text of a J'ebeem date in the range, such as
 // "15. Kahleh'kahleh 2405 nach der stummen Zeit": 44 characters.
 constexpr std::size_t laengster_datumstext() noexcept {
@@ -96,7 +101,8 @@ static_assert(laengster_datumstext() == 44);
 // character that shows (control characters, broken sequences, and
 // characters that draw nothing or pass for a blank or turn the text's
 // direction, such as the byte-order mark, U+00A0, a variation selector, a
-// tag or U+202E) written as \xNN, so that nothing from the input reaches
+// tag or U+202E, and U+FFFD, which stands for what was no text) written
+// as \xNN, so that nothing from the input reaches
 // a terminal raw and nothing hides.
 inline constexpr std::size_t zitatlaenge = laengster_datumstext();
 std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);

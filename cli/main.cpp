@@ -30,7 +30,10 @@ constexpr std::string_view hilfe_kopf =
     "\n"
     "  DATUM  ein gregorianischer Tag, JJJJ-MM-TT oder TT.MM.JJJJ, Tag und\n"
     "         Monat in beiden Formen auch einstellig (2000-1-1, 1.1.2000),\n"
-    "         von 0001-01-01 bis 9999-12-31; oder heute, gestern, morgen\n"
+    "         von ";
+// Between hilfe_kopf and hilfe_mitte: the range, as every message names it.
+constexpr std::string_view hilfe_mitte =
+    "; oder heute, gestern, morgen\n"
     "  TEXT   ein J'ebeem-Datum, z. B. \"6. Vriha'vriha 524 nach der stummen "
     "Zeit\";\n"
     "         der Zusatz \"nach der stummen Zeit\" darf fehlen, der Apostroph\n"
@@ -44,11 +47,10 @@ constexpr std::string_view hilfe_fuss =
     "Ohne DATUM zeigt jebeem das heutige J'ebeem-Datum, wenn die\n"
     "Standardeingabe keine Zeilen hat (" JEBEEM_KEINE_ZEILEN
     "). Ist sie eine\n"
-    "Datei oder Pipe (oder steht - allein), liest jebeem\n"
-    "eine Eingabe je Zeile und beantwortet jede, sobald sie da ist; für eine\n"
-    "Eingabe, die sich nicht umrechnen lässt, bleibt die Ausgabezeile leer\n"
-    "und eine Meldung mit der Zeilennummer geht auf die "
-    "Standardfehlerausgabe.\n"
+    "Datei oder Pipe (oder steht - allein), liest jebeem eine Eingabe je\n"
+    "Zeile und beantwortet jede, sobald sie da ist; für eine Eingabe, die\n"
+    "sich nicht umrechnen lässt, bleibt die Ausgabezeile leer und eine\n"
+    "Meldung mit der Zeilennummer geht auf die Standardfehlerausgabe.\n"
     "\n"
     "Umgebung:\n"
     "  JEBEEM_HEUTE  ein Tag wie DATUM, den heute, gestern und morgen statt\n"
@@ -126,7 +128,7 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
                              jebeem::Richtung richtung) {
   try {
     const std::string_view e = jebeem::ohne_leerraum(eingabe);
-    if (e.empty()) throw jebeem::Fehler("Ein Argument ist leer.");
+    if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
     jebeem::JebeemDatum d;
     if (richtung == jebeem::Richtung::rueckwaerts) {
       // Refuses a date whose day is out of range.
@@ -237,7 +239,7 @@ struct Auftrag {
   jebeem::Richtung richtung = jebeem::Richtung::vorwaerts;
   bool monat = false;
   std::optional<std::string_view> ics;
-  bool strich = false;  // "-": standard input, also at a terminal
+  int striche = 0;  // "-": standard input, also at a terminal
   std::vector<std::string_view> eingaben;
 };
 
@@ -248,11 +250,12 @@ Rueckgabe umrechnen(const Auftrag& a) {
   if (!a.eingaben.empty()) {
     gut =
         umrechnen_und_schreiben(a.eingaben, a.richtung, heute_bei_bedarf(), {});
-  } else if (a.strich || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
+  } else if (a.striche > 0 || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
     gut = standardeingabe(a.richtung);
   } else if (a.richtung == jebeem::Richtung::rueckwaerts) {
     return nutzungsfehler(
-        "-r braucht ein J'ebeem-Datum; - liest sie von der Standardeingabe.");
+        "-r braucht ein J'ebeem-Datum; mit - liest jebeem J'ebeem-Daten von "
+        "der Standardeingabe.");
   } else {
     // Alone, with no lines to read: today, as `date` shows it.
     const std::string_view heute[] = {"heute"};
@@ -263,7 +266,8 @@ Rueckgabe umrechnen(const Auftrag& a) {
 
 // Does what the options ask for, once they fit together.
 Rueckgabe ausfuehren(const Auftrag& a) {
-  if (a.strich && (a.ics || a.monat || !a.eingaben.empty())) {
+  if (a.striche > 1 ||
+      (a.striche > 0 && (a.ics || a.monat || !a.eingaben.empty()))) {
     return nutzungsfehler(
         "- steht allein: es liest die Eingaben von der Standardeingabe.");
   }
@@ -306,9 +310,10 @@ Rueckgabe aufrufen(std::span<const char* const> argv) {
         a.ics = g.wert;
         break;
       case Option::hilfe:
-        jebeem::schreiben(jebeem::ausgabe_fd, std::string(hilfe_kopf) +
-                                                  jebeem::optionshilfe() +
-                                                  std::string(hilfe_fuss));
+        jebeem::schreiben(jebeem::ausgabe_fd,
+                          std::string(hilfe_kopf) + jebeem::bereichstext() +
+                              std::string(hilfe_mitte) +
+                              jebeem::optionshilfe() + std::string(hilfe_fuss));
         return alles_gut;
       case Option::version:
         jebeem::schreiben(jebeem::ausgabe_fd, "jebeem " JEBEEM_VERSION "\n");
@@ -316,7 +321,7 @@ Rueckgabe aufrufen(std::span<const char* const> argv) {
       case Option::ende:
         break;
       case Option::standardeingabe:
-        a.strich = true;
+        ++a.striche;
         break;
     }
   }

@@ -47,7 +47,10 @@ bool buendel(std::string_view wort, std::vector<Gegeben>& optionen) {
   for (const char c : wort.substr(1)) {
     const char kurz[] = {'-', c};
     const Optionsangabe* o = finden(std::string_view(kurz, 2));
-    if (!o || !o->argument.empty()) return false;
+    // "-" in a cluster is no option: "-r-" would otherwise read as "--".
+    if (!o || o->kurz != std::string_view(kurz, 2) || !o->argument.empty()) {
+      return false;
+    }
     einzeln.push_back({o->option, {}});
   }
   optionen.insert(optionen.end(), einzeln.begin(), einzeln.end());

@@ -280,6 +280,8 @@ void schreiben(int fd, std::string_view text) {
     const ssize_t n = ::write(fd, text.data(), text.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      // The reader has gone while SIGPIPE is ignored: the same quiet end.
+      if (errno == EPIPE) std::exit(status_leser_gegangen);
       throw schreibfehler(grund(errno));
     }
     text.remove_prefix(static_cast<std::size_t>(n));

@@ -56,7 +56,8 @@ inline constexpr int status_leser_gegangen = 128 + 13;
 
 // Writes all of `text` to `fd`. Throws EinAusgabeFehler when it cannot.
 // When the reader of a pipe has gone, the process ends quietly: by SIGPIPE
-// on Linux, with status_leser_gegangen on Windows.
+// on Linux, else (SIGPIPE ignored, or on Windows) with
+// status_leser_gegangen.
 void schreiben(int fd, std::string_view text);
 
 // The local and the UTC calendar time of `zeit`; false when the system

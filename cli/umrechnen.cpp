@@ -48,7 +48,7 @@ Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
     return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
   }
   if (e.empty()) {
-    if (quelle.wort.empty()) return {"Ein Argument ist leer.", false};
+    if (quelle.wort.empty()) return {leeres_argument(eingabe), false};
     return {};
   }
   if (richtung == Richtung::rueckwaerts) {

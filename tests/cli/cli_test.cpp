@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -68,6 +69,9 @@ struct Umleitung {
   const char* ein = nullptr;  // a path to read instead of `eingabe`
   bool ein_geschlossen = false;
   const char* aus = nullptr;  // a path to write instead
+  // Output into a pipe whose reader has gone, with SIGPIPE ignored as
+  // some parents leave it.
+  bool leser_gegangen = false;
 };
 
 // Runs jebeem with `argumente` and `eingabe` on standard input (a file),
@@ -90,6 +94,13 @@ Lauf starte(const std::vector<std::string>& argumente,
       _exit(127);
     }
     if (umleitung.ein_geschlossen) close(STDIN_FILENO);
+    int rohr[2];
+    if (umleitung.leser_gegangen) {
+      if (pipe(rohr) != 0 || dup2(rohr[1], STDOUT_FILENO) < 0) _exit(127);
+      close(rohr[0]);
+      close(rohr[1]);
+      signal(SIGPIPE, SIG_IGN);
+    }
     jebeem_werden(argumente, umgebung);
   }
   int status = 0;
@@ -170,7 +181,11 @@ TEST(Cli, OptionsAndUsageErrors) {
   EXPECT_EQ(l.status, 0);
   for (const char* steht_da :
        {"Aufruf: jebeem", "--ics JAHR", "JEBEEM_HEUTE", "3 Ein- oder",
-        "nach der Stummen Zeit", "2000-1-1"}) {
+        "nach der Stummen Zeit", "2000-1-1",
+        // the range as every message writes it
+        "von 01.01.0001 bis 31.12.9999; oder heute",
+        // lines filled to the width, none broken early
+        "(oder steht - allein), liest jebeem eine Eingabe je\nZeile"}) {
     EXPECT_NE(l.aus.find(steht_da), std::string::npos) << steht_da;
   }
 
@@ -764,7 +779,15 @@ TEST(Cli, InputAsPeopleHaveIt) {
        utf16(u"2272-04-30\n\U0001F600\n\xD800x\n", true),
        vriha + "\n\n",
        "jebeem: Zeile 2: '\U0001F600" + kein_datum +
-           "jebeem: Zeile 3: '\uFFFDx" + kein_datum,
+           "jebeem: Zeile 3: '\\xEF\\xBF\\xBDx" + kein_datum,
+       1},
+      {"UTF-16 with an odd last byte: U+FFFD escaped in the quote",
+       {},
+       std::string("\xFF\xFE"
+                   "2\0\n",
+                   5),
+       "\n",
+       "jebeem: Zeile 1: '2\\xEF\\xBF\\xBD" + kein_datum,
        1},
       {"-rm as -r -m",
        {"-rm", "6. Vriha'vriha 524"},
@@ -781,6 +804,18 @@ TEST(Cli, InputAsPeopleHaveIt) {
        "",
        "",
        "jebeem: Die Option '-rx' gibt es nicht.\nMehr mit: jebeem --help\n",
+       2},
+      {"- in a cluster is no --",
+       {"-r-"},
+       "",
+       "",
+       "jebeem: Die Option '-r-' gibt es nicht.\nMehr mit: jebeem --help\n",
+       2},
+      {"- in a cluster ends no options",
+       {"-m-", "-5"},
+       "",
+       "",
+       "jebeem: Die Option '-m-' gibt es nicht.\nMehr mit: jebeem --help\n",
        2},
   };
   for (const Fall& f : faelle) {
@@ -831,6 +866,14 @@ TEST(Cli, InputForms) {
   EXPECT_EQ(l.aus, "6. Vriha'vriha 524 nach der stummen Zeit\n\n");
   EXPECT_EQ(l.fehler, "jebeem: Ein Argument ist leer.\n");
   EXPECT_EQ(l.status, 1);
+  // Blanks alone are said to be blanks, not emptiness.
+  for (const std::vector<std::string>& argumente :
+       {std::vector<std::string>{" \t"}, {"-m", " "}}) {
+    SCOPED_TRACE(argumente.back());
+    const Lauf b = starte(argumente);
+    EXPECT_EQ(b.fehler, "jebeem: Ein Argument enthält nur Leerraum.\n");
+    EXPECT_EQ(b.status, 1);
+  }
 }
 
 // Every exit status with a cause of its own.
@@ -886,13 +929,20 @@ TEST(Cli, ExitStatusAndItsCause) {
        {"-r"},
        {"/dev/null", false, nullptr},
        2,
-       "jebeem: -r braucht ein J'ebeem-Datum"},
+       "jebeem: -r braucht ein J'ebeem-Datum; mit - liest jebeem "
+       "J'ebeem-Daten von der Standardeingabe.\n"},
       {"- beside other inputs",
        {"2272-04-30", "-"},
        {},
        2,
        "jebeem: - steht allein"},
       {"- beside -m", {"-m", "-"}, {}, 2, "jebeem: - steht allein"},
+      {"- twice", {"-", "-"}, {}, 2, "jebeem: - steht allein"},
+      {"the reader gone while SIGPIPE is ignored: quiet, as by SIGPIPE",
+       {"2272-04-30"},
+       {nullptr, false, nullptr, true},
+       128 + 13,
+       ""},
       {"- beside --ics",
        {"--ics", "524", "-"},
        {},
@@ -934,6 +984,9 @@ TEST(Cli, ExitStatusAndItsCause) {
     EXPECT_EQ(l.status, f.status);
     EXPECT_EQ(l.fehler.substr(0, std::string_view(f.meldung).size()),
               f.meldung);
+    if (!*f.meldung) {
+      EXPECT_EQ(l.fehler, "");
+    }
   }
 }
 
