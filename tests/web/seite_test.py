@@ -100,7 +100,15 @@ class Seite:
         feld.click()
         feld.send_keys(Keys.CONTROL, "a")
         feld.send_keys(Keys.DELETE)
-        if text:
+        if MOTOR == "webkit" and any(ord(c) > 0xFFFF for c in text):
+            # WebKitWebDriver types nothing beyond the first 65,536
+            # characters; such text goes in as typing puts it, with its
+            # input event.
+            self.t.execute_script(
+                "arguments[0].focus();"
+                "document.execCommand('insertText', false, arguments[1]);",
+                feld, text)
+        elif text:
             feld.send_keys(text)
 
     def datum_tippen(self, text):
