@@ -577,11 +577,16 @@ TEST(Cli, TodayInAStreamMovesOnAtMidnight) {
     std::ofstream(uhr, std::ios::trunc) << zeit << "\n";
   };
   stellen("@2272-04-30 23:59:58");
+  // libfaketime comes first in the preload list; a jebeem built with
+  // AddressSanitizer is told not to mind that.
+  std::string asan = "verify_asan_link_order=0";
+  if (const char* a = std::getenv("ASAN_OPTIONS")) asan = a + (":" + asan);
   {
     AmRohr rohr({{"LD_PRELOAD", faketime},
                  {"FAKETIME_TIMESTAMP_FILE", uhr},
                  {"FAKETIME_NO_CACHE", "1"},
-                 {"TZ", "UTC"}});
+                 {"TZ", "UTC"},
+                 {"ASAN_OPTIONS", asan}});
     rohr.schreiben("heute\n");
     EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
     stellen("@2272-05-01 00:00:01");
