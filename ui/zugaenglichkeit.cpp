@@ -93,25 +93,31 @@ class Liste : public QAccessibleWidget, public QAccessibleTextInterface {
   }
 };
 
+// What the list items and the day cells share: objects of their own, not
+// widgets, with no children and a text the user cannot set.
+class Blatt : public QAccessibleInterface {
+ public:
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+};
+
 // The items of a drop-down list, in the list that opens below it. While
 // the list is closed its items are not on screen and none has the focus,
 // whatever row the hidden view keeps as its current one.
 class Aufklappliste;
 
-class Eintrag : public QAccessibleInterface {
+class Eintrag : public Blatt {
  public:
   Eintrag(const Aufklappliste* l, int z) : liste(l), zeile(z) {}
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override;
@@ -241,21 +247,14 @@ class Tagesraster;
 
 // One cell of the day grid, or of the hidden header row and column that
 // Qt counts in when it names a grid's cells in its focus events.
-class Zelle : public QAccessibleInterface,
-              public QAccessibleTableCellInterface {
+class Zelle : public Blatt, public QAccessibleTableCellInterface {
  public:
   Zelle(const Tagesraster* r, int z, int s) : raster(r), zeile(z), spalte(s) {}
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;
