@@ -191,8 +191,12 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
           if (eingabe->isVisible()) eingabe_uebernehmen();
           return true;
         case Qt::Key_Escape:
-          eingabe_schliessen();
+          // Back to the grid before the field hides, as with Enter, but
+          // leaving behind what the field holds.
+          verwerfen = true;
           if (tage) tage->setFocus(Qt::OtherFocusReason);
+          verwerfen = false;
+          eingabe_schliessen();
           return true;
         default:
           break;
@@ -202,7 +206,7 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
       // to another window or opening a menu leaves it as it is.
       const Qt::FocusReason grund =
           static_cast<QFocusEvent*>(ereignis)->reason();
-      if (grund != Qt::ActiveWindowFocusReason &&
+      if (!verwerfen && grund != Qt::ActiveWindowFocusReason &&
           grund != Qt::PopupFocusReason) {
         eingabe_uebernehmen();
       }

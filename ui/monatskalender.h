@@ -90,6 +90,8 @@ class MonatsKalender : public QCalendarWidget {
   QLineEdit* eingabe = nullptr;
   QLabel* hinweis = nullptr;
   QAction* warnzeichen = nullptr;
+  // Set while Escape leaves the field: its text is not taken.
+  bool verwerfen = false;
   // Today's circle, on a day and on the selected day (farben_anpassen).
   QColor kreis_farbe, kreis_gewaehlt;
 };

@@ -265,7 +265,11 @@ class Zelle : public Blatt, public QAccessibleTableCellInterface {
   }
 
   bool isSelected() const override;
-  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  // None: a day's name starts with its weekday, which a screen reader
+  // would otherwise say twice on every move to another column.
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return {};
+  }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return spalte; }
   int rowIndex() const override;
@@ -285,14 +289,18 @@ class Zelle : public Blatt, public QAccessibleTableCellInterface {
   int spalte;  // column of the model; -1: hidden header
 };
 
-// The day grid as a table of its weekday headers and day cells. Qt's item
-// views number a grid's children with a header row and column in front,
-// hidden here or not (so its focus events do); the children here are
-// numbered the same way, the hidden ones as invisible cells.
+// The day grid: a list of days to choose one from, laid out as a table of
+// weekday headers and day cells. As a list, not a table, screen readers
+// read the one day an arrow key moves to; a table's row is a record to
+// them, read whole when the row changes (Orca does so by default), which
+// here would be the whole week. Qt's item views number a grid's children
+// with a header row and column in front, hidden here or not (so its focus
+// events do); the children here are numbered the same way, the hidden
+// ones as invisible cells.
 class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   Tagesraster(QAbstractItemView* sicht, QCalendarWidget* kalender)
-      : QAccessibleWidget(sicht, QAccessible::Table), kalender_(kalender) {}
+      : QAccessibleWidget(sicht, QAccessible::List), kalender_(kalender) {}
   ~Tagesraster() override {
     for (const auto& [stelle, id] : zellen) {
       QAccessible::deleteAccessibleInterface(id);
@@ -467,10 +475,6 @@ QAccessible::State Zelle::state() const {
   return s;
 }
 
-QList<QAccessibleInterface*> Zelle::columnHeaderCells() const {
-  if (!raster->mit_kopf() || role() == QAccessible::ColumnHeader) return {};
-  return {raster->zelle(0, spalte)};
-}
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   if (auto* ansage = qobject_cast<Ansage*>(objekt)) {

@@ -8,11 +8,13 @@
 //   items of its list are on screen and focused only while it is open.
 // - The month calendar (MonatsKalender) shows all of its parts, the
 //   typed-date field and its hint included.
-// - Each cell of the calendar's day grid reads as a full date with its
-//   weekday, "Dienstag, 30. April 2272", with ", heute" and
-//   ", ausgewählt" where they hold, and has the day's J'ebeem date as its
-//   description; the column headers are the weekdays' names. When the
-//   grid gets the focus, its current day is told as the focused cell.
+// - The calendar's day grid is a list of days (so that a screen reader
+//   reads the one day an arrow key moves to, not its week) with a table's
+//   rows and columns. Each cell reads as a full date with its weekday,
+//   "Dienstag, 30. April 2272", with ", heute" and ", ausgewählt" where
+//   they hold, and has the day's J'ebeem date as its description; the
+//   header row gives the weekdays' names. When the grid gets the focus,
+//   its current day is told as the focused cell.
 // - A text field that gets the focus is told as focused before its cursor
 //   (Qt tells the cursor first, and Orca then names no field).
 // - The window's notification (Ansage, ansage.h) is read as such.

@@ -879,7 +879,8 @@ class FensterTest : public QObject {
   }
 
   // The day grid as a screen reader meets it: the weekdays' names over
-  // the columns, each day a full date with its J'ebeem date as the
+  // the columns, each day a full date (its weekday first, so that no
+  // column header is said before it) with its J'ebeem date as the
   // description, the typed-date field in the tree, and a focus event that
   // names the day an arrow key moved to.
   void dayGridForScreenReaders() {
@@ -904,9 +905,6 @@ class FensterTest : public QObject {
     QCOMPARE(dreissig->text(QAccessible::Description),
              QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
     QVERIFY(dreissig->state().selected);
-    QCOMPARE(dreissig->tableCellInterface()->columnHeaderCells().value(0)->text(
-                 QAccessible::Name),
-             QStringLiteral("Dienstag"));
     QCOMPARE(zelle_von(QDate(2272, 5, 1))->text(QAccessible::Name),
              QStringLiteral("Mittwoch, 1. Mai 2272"));
     const QDate heute = QDate::currentDate();

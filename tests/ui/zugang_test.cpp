@@ -363,6 +363,21 @@ class ZugangTest : public QObject {
         control<QPushButton>("Button1")->accessibleName()));
   }
 
+  // Escape in the typed-date field names the selected day again, the
+  // focus going straight back to the grid.
+  void escapeBackToTheSelectedDay() {
+    fokus_auf(raster());
+    tippen(QStringLiteral("29.02.2272"));
+    taste(Qt::Key_Escape);
+    QVERIFY(raster()->hasFocus());
+    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    QCOMPARE(fokusziele().last(),
+             QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
+    QVERIFY(!fokusziele().contains(
+        control<QPushButton>("Button1")->accessibleName()));
+  }
+
   // F10 opens the Info menu, as in other programs; Escape closes it.
   void f10OpensTheInfoMenu() {
     fokus_auf(raster());
