@@ -267,9 +267,7 @@ class Zelle : public Blatt, public QAccessibleTableCellInterface {
   bool isSelected() const override;
   // None: a day's name starts with its weekday, which a screen reader
   // would otherwise say twice on every move to another column.
-  QList<QAccessibleInterface*> columnHeaderCells() const override {
-    return {};
-  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return spalte; }
   int rowIndex() const override;
@@ -474,7 +472,6 @@ QAccessible::State Zelle::state() const {
   }
   return s;
 }
-
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   if (auto* ansage = qobject_cast<Ansage*>(objekt)) {
