@@ -2,6 +2,7 @@
 #include "zugaenglichkeit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -19,11 +22,266 @@
 
 namespace {
 
+// The piece of `text` of the kind `art` that holds `stelle`, as
+// [anfang, ende): a character, a word or the blanks between words, a
+// sentence, or (the window's texts having one line each) the whole text.
+// At the end of the text, the empty piece there.
+std::pair<int, int> stueck(const QString& text, int stelle,
+                           QAccessible::TextBoundaryType art) {
+  QTextBoundaryFinder::BoundaryType typ = QTextBoundaryFinder::Grapheme;
+  switch (art) {
+    case QAccessible::CharBoundary:
+      break;
+    case QAccessible::WordBoundary:
+      typ = QTextBoundaryFinder::Word;
+      break;
+    case QAccessible::SentenceBoundary:
+      typ = QTextBoundaryFinder::Sentence;
+      break;
+    default:
+      return {0, int(text.size())};
+  }
+  QTextBoundaryFinder grenzen(typ, text);
+  grenzen.setPosition(stelle);
+  const qsizetype anfang =
+      grenzen.isAtBoundary()
+          ? stelle
+          : std::max<qsizetype>(0, grenzen.toPreviousBoundary());
+  grenzen.setPosition(stelle);
+  const qsizetype ende = grenzen.toNextBoundary();
+  return {int(anfang), int(ende < 0 ? text.size() : ende)};
+}
+
+// A text's answers to screen readers asking for its pieces by offset and
+// for its attributes. Qt's own answers loop forever, freezing the window,
+// when no word or sentence starts after the offset (at the end of the
+// text, or in a text of blanks); and give each offset an attribute run of
+// its own that is empty, after which Orca leaves out a line's last
+// character ("15.05.227"). These end, and give one run over the text.
+class Textstuecke : public QAccessibleTextInterface {
+ public:
+  QString textAtOffset(int stelle, QAccessible::TextBoundaryType art,
+                       int* anfang, int* ende) const override {
+    const QString t = text(0, characterCount());
+    if (stelle == -2) stelle = cursorPosition();
+    if (stelle == -1) stelle = int(t.size());
+    if (t.isEmpty() || stelle < 0 || stelle > t.size()) {
+      *anfang = *ende = -1;
+      return {};
+    }
+    std::tie(*anfang, *ende) = stueck(t, stelle, art);
+    return t.mid(*anfang, *ende - *anfang);
+  }
+  QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType art,
+                           int* anfang, int* ende) const override {
+    textAtOffset(stelle, art, anfang, ende);
+    if (*anfang <= 0) {
+      *anfang = *ende = -1;
+      return {};
+    }
+    return textAtOffset(*anfang - 1, art, anfang, ende);
+  }
+  QString textAfterOffset(int stelle, QAccessible::TextBoundaryType art,
+                          int* anfang, int* ende) const override {
+    textAtOffset(stelle, art, anfang, ende);
+    if (*ende < 0 || *ende >= characterCount()) {
+      *anfang = *ende = -1;
+      return {};
+    }
+    return textAtOffset(*ende, art, anfang, ende);
+  }
+  QString attributes(int, int* anfang, int* ende) const override {
+    *anfang = 0;
+    *ende = characterCount();
+    return {};
+  }
+};
+
+// The text of a one-line field (the field itself, or the one in a spin
+// box) as Qt tells it, but with Textstuecke's answers.
+class Zeilentext : public Textstuecke, public QAccessibleEditableTextInterface {
+ public:
+  virtual QLineEdit* zeile() const = 0;
+  bool lesbar() const { return zeile()->echoMode() == QLineEdit::Normal; }
+
+  QString text(int anfang, int ende) const override {
+    if (!lesbar() || anfang > ende) return {};
+    return zeile()->text().mid(anfang, ende - anfang);
+  }
+  int characterCount() const override { return int(zeile()->text().size()); }
+  int cursorPosition() const override { return zeile()->cursorPosition(); }
+  void setCursorPosition(int stelle) override {
+    zeile()->setCursorPosition(stelle);
+  }
+  void selection(int nummer, int* anfang, int* ende) const override {
+    *anfang = *ende = 0;
+    if (nummer != 0 || !zeile()->hasSelectedText()) return;
+    *anfang = zeile()->selectionStart();
+    *ende = zeile()->selectionEnd();
+  }
+  int selectionCount() const override { return zeile()->hasSelectedText(); }
+  void addSelection(int anfang, int ende) override {
+    setSelection(0, anfang, ende);
+  }
+  void removeSelection(int nummer) override {
+    if (nummer == 0) zeile()->deselect();
+  }
+  void setSelection(int nummer, int anfang, int ende) override {
+    if (nummer == 0) zeile()->setSelection(anfang, ende - anfang);
+  }
+  // The character's box on the screen, measured from the cursor's.
+  QRect characterRect(int stelle) const override {
+    const QString zeichen = text(stelle, stelle + 1);
+    if (zeichen.isEmpty()) return {};
+    const QFontMetrics masse(zeile()->font());
+    const QRect cursor =
+        zeile()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int von = zeile()->cursorPosition();
+    const QString t = zeile()->text();
+    const int x =
+        stelle >= von
+            ? cursor.x() + masse.horizontalAdvance(t.mid(von, stelle - von))
+            : cursor.x() - masse.horizontalAdvance(t.mid(stelle, von - stelle));
+    return QRect(zeile()->mapToGlobal(QPoint(x, cursor.y())),
+                 QSize(masse.horizontalAdvance(zeichen), cursor.height()));
+  }
+  int offsetAtPoint(const QPoint& punkt) const override {
+    return zeile()->cursorPositionAt(zeile()->mapFromGlobal(punkt));
+  }
+  void scrollToSubstring(int anfang, int ende) override {
+    zeile()->setCursorPosition(ende);
+    zeile()->setCursorPosition(anfang);
+  }
+
+  void deleteText(int anfang, int ende) override {
+    zeile()->setText(zeile()->text().remove(anfang, ende - anfang));
+  }
+  void insertText(int stelle, const QString& text) override {
+    zeile()->setText(zeile()->text().insert(stelle, text));
+  }
+  void replaceText(int anfang, int ende, const QString& text) override {
+    zeile()->setText(zeile()->text().replace(anfang, ende - anfang, text));
+  }
+
+  // For interface_cast: the text interfaces, or null.
+  void* als_text(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (t == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return nullptr;
+  }
+};
+
+// A one-line text field.
+class Textfeld : public QAccessibleWidget, public Zeilentext {
+ public:
+  explicit Textfeld(QLineEdit* feld)
+      : QAccessibleWidget(feld, QAccessible::EditableText) {}
+
+  QLineEdit* zeile() const override {
+    return static_cast<QLineEdit*>(widget());
+  }
+
+  // The text as its value; the placeholder as the description while
+  // there is none of its own.
+  QString text(QAccessible::Text t) const override {
+    QString aus;
+    if (t == QAccessible::Value && zeile()->echoMode() != QLineEdit::NoEcho) {
+      aus = zeile()->displayText();
+    }
+    if (aus.isEmpty()) aus = QAccessibleWidget::text(t);
+    if (aus.isEmpty() && t == QAccessible::Description) {
+      aus = zeile()->placeholderText();
+    }
+    return aus;
+  }
+  using Zeilentext::text;
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    QString neu = text;
+    int stelle = 0;
+    if (zeile()->validator() &&
+        zeile()->validator()->validate(neu, stelle) != QValidator::Acceptable) {
+      return;
+    }
+    zeile()->setText(neu);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = zeile()->isReadOnly();
+    s.editable = !s.readOnly;
+    s.passwordEdit = !lesbar();
+    s.selectable = true;
+    s.selected = zeile()->hasSelectedText();
+    s.hasPopup = zeile()->contextMenuPolicy() != Qt::NoContextMenu &&
+                 zeile()->contextMenuPolicy() != Qt::PreventContextMenu;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    void* text = als_text(t);
+    return text ? text : QAccessibleWidget::interface_cast(t);
+  }
+};
+
+// A spin box: its number as value, within its bounds; its text that of
+// the field in it.
+class Drehfeld : public QAccessibleWidget,
+                 public Zeilentext,
+                 public QAccessibleValueInterface {
+ public:
+  explicit Drehfeld(QAbstractSpinBox* feld)
+      : QAccessibleWidget(feld, QAccessible::SpinBox),
+        zeile_(feld->findChild<QLineEdit*>()) {}
+
+  QAbstractSpinBox* drehfeld() const {
+    return static_cast<QAbstractSpinBox*>(widget());
+  }
+  QLineEdit* zeile() const override { return zeile_; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? drehfeld()->text()
+                                   : QAccessibleWidget::text(t);
+  }
+  using Zeilentext::text;
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    void* text = zeile_ ? als_text(t) : nullptr;
+    return text ? text : QAccessibleWidget::interface_cast(t);
+  }
+
+  QVariant currentValue() const override {
+    return drehfeld()->property("value");
+  }
+  void setCurrentValue(const QVariant& wert) override {
+    drehfeld()->setProperty("value", wert);
+  }
+  QVariant maximumValue() const override {
+    return drehfeld()->property("maximum");
+  }
+  QVariant minimumValue() const override {
+    return drehfeld()->property("minimum");
+  }
+  QVariant minimumStepSize() const override {
+    return drehfeld()->property("singleStep");
+  }
+
+ private:
+  QPointer<QLineEdit> zeile_;
+};
+
 // A drop-down list: its accessible name as the name, the chosen item as
 // its value and as its text, selected as a closed list shows it (Orca
 // reads a closed list's item from the text, and speaks a selected text
 // that replaces it), the list of items that opens as its one child.
-class Liste : public QAccessibleWidget, public QAccessibleTextInterface {
+class Liste : public QAccessibleWidget, public Textstuecke {
  public:
   explicit Liste(QComboBox* liste)
       : QAccessibleWidget(liste, QAccessible::ComboBox) {}
@@ -86,11 +344,6 @@ class Liste : public QAccessibleWidget, public QAccessibleTextInterface {
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* anfang, int* ende) const override {
-    *anfang = 0;
-    *ende = characterCount();
-    return {};
-  }
 };
 
 // What the list items and the day cells share: objects of their own, not
@@ -479,6 +732,14 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   }
   if (auto* liste = qobject_cast<AuswahlListe*>(objekt)) {
     return new Liste(liste);
+  }
+  // (The field inside a spin box is read through the spin box.)
+  auto* feld = qobject_cast<QLineEdit*>(objekt);
+  if (feld && !qobject_cast<QAbstractSpinBox*>(feld->parent())) {
+    return new Textfeld(feld);
+  }
+  if (auto* dreh = qobject_cast<QAbstractSpinBox*>(objekt)) {
+    if (dreh->findChild<QLineEdit*>()) return new Drehfeld(dreh);
   }
   // The list that opens below a drop-down list: its view, in the popup
   // that the list owns.

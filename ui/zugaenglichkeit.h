@@ -17,6 +17,10 @@
 //   its current day is told as the focused cell.
 // - A text field that gets the focus is told as focused before its cursor
 //   (Qt tells the cursor first, and Orca then names no field).
+// - Text fields and the lists' texts answer questions for words, sentences
+//   and lines at any offset, and give their text as one run of attributes
+//   (Qt's own answers can hang the window, and make Orca drop a line's
+//   last character).
 // - The window's notification (Ansage, ansage.h) is read as such.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -376,6 +377,71 @@ class ZugangTest : public QObject {
              QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
     QVERIFY(!fokusziele().contains(
         control<QPushButton>("Button1")->accessibleName()));
+  }
+
+  // Every text in the window answers a screen reader's questions for its
+  // pieces at any offset, also where no word or sentence follows (at the
+  // end, in a text of blanks), and its attributes come in runs that hold
+  // the offset asked for (Orca reads a line up to the end of the last
+  // run); walked word by word or sentence by sentence, a one-line text's
+  // pieces give back the whole text. A question that does not end fails
+  // by the test's time limit.
+  void textPiecesAtEveryOffset() {
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+    fokus_auf(raster());
+    tippen(QStringLiteral("3"));
+    eingabefeld()->setText(QStringLiteral("  30. 4. 2272  "));
+    QList<QAccessibleInterface*> texte;
+    std::function<void(QAccessibleInterface*)> sammeln =
+        [&](QAccessibleInterface* i) {
+          if (i->textInterface()) texte << i;
+          for (int k = 0; k < i->childCount(); ++k) {
+            if (QAccessibleInterface* kind = i->child(k)) sammeln(kind);
+          }
+        };
+    sammeln(QAccessible::queryAccessibleInterface(fenster.get()));
+    QStringList namen;
+    for (QAccessibleInterface* i : texte) namen << i->text(QAccessible::Name);
+    for (const char* name : {"J'ebeem-Datum", "Datum eintippen", "J'ebeem-Jahr",
+                             "Erster Teil des Monatsnamens"}) {
+      QVERIFY2(namen.contains(QString::fromUtf8(name)), name);
+    }
+    const QList<QAccessible::TextBoundaryType> arten{
+        QAccessible::CharBoundary,     QAccessible::WordBoundary,
+        QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+        QAccessible::LineBoundary,     QAccessible::NoBoundary};
+    for (QAccessibleInterface* i : texte) {
+      QAccessibleTextInterface* t = i->textInterface();
+      const int n = t->characterCount();
+      const QString ganz = t->text(0, n);
+      const QByteArray wo = i->text(QAccessible::Name).toUtf8();
+      for (int stelle = -2; stelle <= n + 1; ++stelle) {
+        for (const QAccessible::TextBoundaryType art : arten) {
+          int a = 0, e = 0;
+          t->textAtOffset(stelle, art, &a, &e);
+          t->textBeforeOffset(stelle, art, &a, &e);
+          t->textAfterOffset(stelle, art, &a, &e);
+        }
+        if (stelle < 0 || stelle >= n) continue;
+        int a = -1, e = -1;
+        t->attributes(stelle, &a, &e);
+        QVERIFY2(a <= stelle && stelle < e, wo.constData());
+      }
+      // Qt's multi-line fields (the hints) answer a blank after a word
+      // with that word, which a walk does not get past.
+      if (qobject_cast<QPlainTextEdit*>(i->object())) continue;
+      for (const auto art :
+           {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+        QString gelesen;
+        for (int stelle = 0, a = 0, e = 0; stelle < n; stelle = e) {
+          const QString stueck = t->textAtOffset(stelle, art, &a, &e);
+          QVERIFY2(a <= stelle && stelle < e && e <= n, wo.constData());
+          QCOMPARE(stueck, t->text(a, e));
+          gelesen += t->text(stelle, e);
+        }
+        QCOMPARE(gelesen, ganz);
+      }
+    }
   }
 
   // F10 opens the Info menu, as in other programs; Escape closes it.
