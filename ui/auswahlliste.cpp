@@ -3,7 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
@@ -84,4 +86,49 @@ AuswahlListe::AuswahlListe(QWidget* parent) : QComboBox(parent) {
   auto* stil = new SchmalerPfeil(QStyleFactory::create(style()->name()));
   connect(this, &QObject::destroyed, stil, &QObject::deleteLater);
   setStyle(stil);
+}
+
+void AuswahlListe::keyPressEvent(QKeyEvent* taste) {
+  const QString text = taste->text();
+  const bool mit_taste =
+      taste->modifiers() &
+      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (view()->isVisible() || text.isEmpty() || !text[0].isPrint() ||
+      mit_taste) {
+    QComboBox::keyPressEvent(taste);
+    return;
+  }
+  suchen(text);
+}
+
+// What typing on the closed list does in Qt: the next item that starts
+// with the typed character, or with all the characters typed within the
+// keyboard input interval; the same character again steps on through the
+// items starting with it. Qt searches in the hidden list and makes the
+// found row its current one, which tells screen readers that a hidden item
+// has the focus, and they stop following the list; here the list is not
+// touched.
+void AuswahlListe::suchen(const QString& text) {
+  const bool weiter =
+      suchuhr.isValid() &&
+      suchuhr.elapsed() <= QApplication::keyboardInputInterval();
+  suchuhr.start();
+  suche = weiter ? suche + text : text;
+  const bool gleiche = suche.count(suche.back()) == suche.size();
+  const QString muster = gleiche ? suche.left(1) : suche;
+  const int anzahl = count();
+  const int von = currentIndex() < 0   ? 0
+                  : !weiter || gleiche ? currentIndex() + 1
+                                       : currentIndex();
+  for (int k = 0; k < anzahl; ++k) {
+    const int i = (von + k) % anzahl;
+    if (itemText(i).startsWith(muster, Qt::CaseInsensitive)) {
+      if (i != currentIndex()) {
+        setCurrentIndex(i);
+        emit activated(i);
+        emit textActivated(itemText(i));
+      }
+      return;
+    }
+  }
 }

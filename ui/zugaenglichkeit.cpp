@@ -553,8 +553,8 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   Tagesraster(QAbstractItemView* sicht, QCalendarWidget* kalender)
       : QAccessibleWidget(sicht, QAccessible::List), kalender_(kalender) {}
   ~Tagesraster() override {
-    for (const auto& [stelle, id] : zellen) {
-      QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [stelle, gemerkt] : zellen) {
+      QAccessible::deleteAccessibleInterface(gemerkt.id);
     }
   }
 
@@ -573,15 +573,27 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
   }
 
   // The cell at row and column of the model (-1 for the hidden header).
+  // A cell is a new object once it shows another day: a screen reader
+  // takes the same object getting the focus again for no move, and would
+  // say nothing when Page Down lands on the same place of the next month.
   QAccessibleInterface* zelle(int zeile, int spalte) const {
     const auto stelle = std::pair(zeile, spalte);
+    const QDate tag =
+        kalender()
+            ? kalender()->tag_der_zelle(sicht()->model()->index(zeile, spalte))
+            : QDate();
     auto gefunden = zellen.find(stelle);
+    if (gefunden != zellen.end() && gefunden->second.tag != tag) {
+      QAccessible::deleteAccessibleInterface(gefunden->second.id);
+      zellen.erase(gefunden);
+      gefunden = zellen.end();
+    }
     if (gefunden == zellen.end()) {
       const QAccessible::Id id = QAccessible::registerAccessibleInterface(
           new Zelle(this, zeile, spalte));
-      gefunden = zellen.emplace(stelle, id).first;
+      gefunden = zellen.emplace(stelle, Gemerkt{id, tag}).first;
     }
-    return QAccessible::accessibleInterface(gefunden->second);
+    return QAccessible::accessibleInterface(gefunden->second.id);
   }
 
   int childCount() const override { return (zeilen() + 1) * (spalten() + 1); }
@@ -652,7 +664,11 @@ class Tagesraster : public QAccessibleWidget, public QAccessibleTableInterface {
 
  private:
   QPointer<QCalendarWidget> kalender_;
-  mutable std::map<std::pair<int, int>, QAccessible::Id> zellen;
+  struct Gemerkt {
+    QAccessible::Id id;
+    QDate tag;  // the day the cell showed when it was made
+  };
+  mutable std::map<std::pair<int, int>, Gemerkt> zellen;
 };
 
 bool Zelle::isValid() const { return raster->isValid(); }

@@ -268,6 +268,39 @@ class ZugangTest : public QObject {
     QCOMPARE(ansagen(), QStringList());
   }
 
+  // Typing on a closed list picks an item as in any drop-down list and
+  // tells it as the list's new text, with no focus event for any item
+  // (which would leave a screen reader on the hidden item).
+  void typingOnClosedListTellsTheItem_data() {
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::newRow("first letter") << "cmb_monat1"
+                                  << "d"
+                                  << "Deihu";
+    QTest::newRow("the same letter again steps on") << "cmb_monat1"
+                                                    << "nn"
+                                                    << "Noctro";
+    QTest::newRow("digits typed together") << "cmb_tag"
+                                           << "15"
+                                           << "15";
+  }
+  void typingOnClosedListTellsTheItem() {
+    QFETCH(QString, liste);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gewaehlt);
+    QComboBox* l = cmb(qPrintable(liste));
+    fokus_auf(l);
+    tippen(getippt);
+    QCOMPARE(l->currentText(), gewaehlt);
+    QVERIFY(!l->view()->isVisible());
+    QCOMPARE(fokusziele(), QStringList());
+    const QList<Ereignis> neu = von_art(QAccessible::TextInserted);
+    QVERIFY(!neu.isEmpty());
+    QCOMPARE(neu.last().text, gewaehlt);
+    QCOMPARE(fokussierte_im_fenster(), QStringList{l->accessibleName()});
+  }
+
   // The day grid, getting the focus, names its selected day as the
   // focused cell, with the J'ebeem date as the description; an arrow key
   // names the day it moves to.
@@ -362,6 +395,27 @@ class ZugangTest : public QObject {
              QStringLiteral("Mittwoch, 28. Februar 2272, ausgewählt"));
     QVERIFY(!fokusziele().contains(
         control<QPushButton>("Button1")->accessibleName()));
+  }
+
+  // Page Down to the same place of the next month names the new day.
+  void pageDownToTheSamePlaceNamesTheNewDay() {
+    auto* kalender = control<QCalendarWidget>("kal_kalender");
+    kalender->setSelectedDate(QDate(2273, 2, 15));
+    fokus_auf(raster());
+    QAccessibleInterface* tabelle =
+        QAccessible::queryAccessibleInterface(raster());
+    QVERIFY(tabelle->focusChild());
+    const QAccessible::Id februar =
+        QAccessible::uniqueId(tabelle->focusChild());
+    const QModelIndex vorher = raster()->currentIndex();
+    taste(Qt::Key_PageDown);
+    QCOMPARE(raster()->currentIndex(), vorher);
+    QCOMPARE(fokusziele().value(fokusziele().size() - 1),
+             QStringLiteral("Samstag, 15. März 2273, ausgewählt"));
+    // Told as another object than February's day: a screen reader says
+    // nothing for the object it is on getting the focus again.
+    QVERIFY(tabelle->focusChild());
+    QVERIFY(QAccessible::uniqueId(tabelle->focusChild()) != februar);
   }
 
   // Escape in the typed-date field names the selected day again, the
