@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "ansage.h"
@@ -56,9 +60,28 @@ TForm1::TForm1(QWidget* parent)
           &TForm1::ausfuehren<&TForm1::About1Click>);
   connect(ui->Beenden1, &QAction::triggered, this,
           &TForm1::ausfuehren<&TForm1::Beenden1Click>);
-  // F10 opens the menu, as in other programs; Alt alone does, too.
-  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
-          [this] { ui->MainMenu1->setActiveAction(ui->Info1->menuAction()); });
+  // F10 opens the menu, as in other programs; Alt alone does, too. Escape
+  // then closes it and leaves the menu bar, back to where the focus was
+  // (Qt would keep the menu bar in keyboard mode, as if Alt had opened it).
+  connect(
+      new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
+        QMenuBar* leiste = ui->MainMenu1;
+        leiste->setActiveAction(ui->Info1->menuAction());
+        connect(
+            ui->Info1, &QMenu::aboutToHide, leiste,
+            [leiste] {
+              QTimer::singleShot(0, leiste, [leiste] {
+                QAction* aktiv = leiste->activeAction();
+                if (!aktiv || (aktiv->menu() && aktiv->menu()->isVisible())) {
+                  return;
+                }
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(leiste, &escape);
+              });
+            },
+            Qt::SingleShotConnection);
+      });
 
   FormCreate();
 }

@@ -106,8 +106,12 @@ SCHRITTE = [
     ("Bild runter: derselbe Platz im März", ["Next"],
      ["Samstag, 15. März 2273, ausgewählt"]),
     ("F10 öffnet das Menü", ["F10"], ["Info"]),
+    ("Escape schließt es, zurück zum Tag", ["Escape"],
+     ["Samstag, 15. März 2273, ausgewählt"]),
+    ("F10 öffnet das Menü wieder", ["F10"], ["Info"]),
     ("Pfeil runter im Menü", ["Down"], ["About"]),
-    ("Escape, Escape schließt das Menü", ["Escape", "Escape"], []),
+    ("Escape schließt das Menü", ["Escape"],
+     ["Samstag, 15. März 2273, ausgewählt", "!Info"]),
 ]
 
 # After these steps the objects that report *focused* over AT-SPI, by

@@ -498,7 +498,8 @@ class ZugangTest : public QObject {
     }
   }
 
-  // F10 opens the Info menu, as in other programs; Escape closes it.
+  // F10 opens the Info menu, as in other programs; Escape closes it and
+  // leaves the menu bar: the keys go to the day grid again.
   void f10OpensTheInfoMenu() {
     fokus_auf(raster());
     taste(Qt::Key_F10);
@@ -508,6 +509,11 @@ class ZugangTest : public QObject {
     QCOMPARE(menue->actions().value(0)->text(), QStringLiteral("About"));
     QTest::keyClick(menue, Qt::Key_Escape);
     QTRY_VERIFY(!menue->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), raster());
+    auto* kalender = control<QCalendarWidget>("kal_kalender");
+    const QDate vorher = kalender->selectedDate();
+    taste(Qt::Key_Right);
+    QCOMPARE(kalender->selectedDate(), vorher.addDays(1));
   }
 };
 
