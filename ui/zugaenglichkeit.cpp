@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -154,13 +156,22 @@ class Zeilentext : public Textstuecke, public QAccessibleEditableTextInterface {
   }
 
   void deleteText(int anfang, int ende) override {
-    zeile()->setText(zeile()->text().remove(anfang, ende - anfang));
+    setzen(zeile()->text().remove(anfang, ende - anfang));
   }
   void insertText(int stelle, const QString& text) override {
-    zeile()->setText(zeile()->text().insert(stelle, text));
+    setzen(zeile()->text().insert(stelle, text));
   }
   void replaceText(int anfang, int ende, const QString& text) override {
-    zeile()->setText(zeile()->text().replace(anfang, ende - anfang, text));
+    setzen(zeile()->text().replace(anfang, ende - anfang, text));
+  }
+  // A text set from outside, if the field would let it be typed.
+  virtual void setzen(QString text) {
+    int stelle = 0;
+    if (zeile()->validator() &&
+        zeile()->validator()->validate(text, stelle) == QValidator::Invalid) {
+      return;
+    }
+    zeile()->setText(text);
   }
 
   // For interface_cast: the text interfaces, or null.
@@ -204,13 +215,7 @@ class Textfeld : public QAccessibleWidget, public Zeilentext {
       QAccessibleWidget::setText(t, text);
       return;
     }
-    QString neu = text;
-    int stelle = 0;
-    if (zeile()->validator() &&
-        zeile()->validator()->validate(neu, stelle) != QValidator::Acceptable) {
-      return;
-    }
-    zeile()->setText(neu);
+    setzen(text);
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -257,11 +262,28 @@ class Drehfeld : public QAccessibleWidget,
     return text ? text : QAccessibleWidget::interface_cast(t);
   }
 
+  // A text set from outside, if it could be typed, and taken at once.
+  void setzen(QString text) override {
+    int stelle = 0;
+    if (drehfeld()->validate(text, stelle) == QValidator::Invalid) return;
+    zeile()->setText(text);
+    drehfeld()->interpretText();
+  }
+
   QVariant currentValue() const override {
     return drehfeld()->property("value");
   }
+  // A number beyond the bounds becomes the nearest bound, as typed.
   void setCurrentValue(const QVariant& wert) override {
-    drehfeld()->setProperty("value", wert);
+    auto* zahlen = qobject_cast<QSpinBox*>(drehfeld());
+    bool zahl = false;
+    const double w = wert.toDouble(&zahl);
+    if (!zahlen || !zahl || std::isnan(w)) {
+      if (!zahlen) drehfeld()->setProperty("value", wert);
+      return;
+    }
+    zahlen->setValue(int(
+        std::clamp(w, double(zahlen->minimum()), double(zahlen->maximum()))));
   }
   QVariant maximumValue() const override {
     return drehfeld()->property("maximum");
@@ -681,7 +703,11 @@ QAccessibleInterface* Zelle::parent() const {
 
 QAccessibleInterface* Zelle::table() const { return parent(); }
 
-int Zelle::rowIndex() const { return zeile - (raster->mit_kopf() ? 1 : 0); }
+// The hidden header cells are in no row; the weekday names are in the
+// row before the first row of days.
+int Zelle::rowIndex() const {
+  return zeile < 0 ? -1 : zeile - (raster->mit_kopf() ? 1 : 0);
+}
 
 QModelIndex Zelle::index() const {
   return raster->sicht()->model()->index(zeile, spalte);
@@ -784,15 +810,22 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
   return nullptr;
 }
 
-// The day grid that has the focus names its current day as the focused
-// cell, as an arrow key does; Qt names only the grid as a whole.
+// The day grid, or the list opening below a drop-down list, that gets
+// the focus names its current day or item as the focused one, as an arrow
+// key does; Qt names only the grid or the list as a whole.
 void zelle_fokussieren(QAbstractItemView* sicht) {
-  auto* raster =
-      dynamic_cast<Tagesraster*>(QAccessible::queryAccessibleInterface(sicht));
+  QAccessibleInterface* ganz = QAccessible::queryAccessibleInterface(sicht);
   const QModelIndex i = sicht->currentIndex();
-  if (!raster || !sicht->hasFocus() || !i.isValid()) return;
+  if (!sicht->hasFocus() || !i.isValid()) return;
+  int kind = -1;
+  if (auto* raster = dynamic_cast<Tagesraster*>(ganz)) {
+    kind = raster->indexOfChild(raster->zelle(i.row(), i.column()));
+  } else if (dynamic_cast<Aufklappliste*>(ganz)) {
+    kind = i.row();
+  }
+  if (kind < 0) return;
   QAccessibleEvent fokus(sicht, QAccessible::Focus);
-  fokus.setChild(raster->indexOfChild(raster->zelle(i.row(), i.column())));
+  fokus.setChild(kind);
   QAccessible::updateAccessibility(&fokus);
 }
 

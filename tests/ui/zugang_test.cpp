@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 #include <functional>
 
@@ -496,6 +497,23 @@ class ZugangTest : public QObject {
         QCOMPARE(gelesen, ganz);
       }
     }
+  }
+
+  // What assistive technology writes into the year field goes through
+  // the field's own checks, as typing does: letters are refused, and a
+  // number beyond the bounds becomes the nearest bound.
+  void yearFieldChecksWhatIsWritten() {
+    auto* jahr = control<QSpinBox>("spe_jahr");
+    jahr->setValue(524);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(jahr);
+    i->editableTextInterface()->insertText(1, QStringLiteral("abc"));
+    QCOMPARE(jahr->text(), QStringLiteral("524"));
+    i->editableTextInterface()->replaceText(0, 3, QStringLiteral("600"));
+    QCOMPARE(jahr->value(), 600);
+    i->valueInterface()->setCurrentValue(1e12);
+    QCOMPARE(jahr->value(), jahr->maximum());
+    i->valueInterface()->setCurrentValue(-1e12);
+    QCOMPARE(jahr->value(), jahr->minimum());
   }
 
   // F10 opens the Info menu, as in other programs; Escape closes it and
