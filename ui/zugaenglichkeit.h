@@ -14,13 +14,16 @@
 //   "Dienstag, 30. April 2272", with ", heute" and ", ausgewählt" where
 //   they hold, and has the day's J'ebeem date as its description; the
 //   header row gives the weekdays' names. When the grid gets the focus,
-//   its current day is told as the focused cell.
+//   its current day is told as the focused cell; a cell that comes to
+//   show another day (Page Down) is another object to screen readers.
 // - A text field that gets the focus is told as focused before its cursor
 //   (Qt tells the cursor first, and Orca then names no field).
-// - Text fields and the lists' texts answer questions for words, sentences
-//   and lines at any offset, and give their text as one run of attributes
-//   (Qt's own answers can hang the window, and make Orca drop a line's
-//   last character).
+// - Text fields, spin boxes and the lists' texts answer questions for
+//   words, sentences and lines at any offset, and give their text as one
+//   run of attributes (Qt's own answers can hang the window, and make
+//   Orca drop a line's last character). What assistive technology writes
+//   into a spin box goes through the box's checks, as typing does.
+// - The list that opens below a drop-down list names its current item.
 // - The window's notification (Ansage, ansage.h) is read as such.
 #pragma once
 
