@@ -8,6 +8,7 @@
 //     //  gjahr: 2272, gmonat: 4, gtag: 30}
 //   m.rueckwaerts("6", 3, 3, "524")
 //     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
+//   m.texte().titel   // "Datum nach J'ebeem-Datum", as the windows' caption
 //
 // The page's year picker spans every year the serials reach (jahrMin to
 // jahrMax), so every day converts there and back to itself; a year text
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "befehle.h"
+#include "fensterplan.h"
 #include "lesen.h"
 
 namespace {
@@ -168,6 +170,15 @@ std::string kleingeschrieben(int position) {
   return jebeem::kleingeschrieben(position);
 }
 
+// The texts the page shares with the windows, {titel, abspann}: the caption
+// and the credit message. The page's build puts them into the page.
+emscripten::val texte() {
+  emscripten::val t = emscripten::val::object();
+  t.set("titel", std::string(fensterplan::titel));
+  t.set("abspann", std::string(fensterplan::abspann));
+  return t;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(jebeem) {
@@ -196,6 +207,7 @@ EMSCRIPTEN_BINDINGS(jebeem) {
   function("monatsblatt", &monatsblatt);
   function("monatsname", &monatsname);
   function("kleingeschrieben", &kleingeschrieben);
+  function("texte", &texte);
   constant("anzahlNamen", jebeem::anzahl_namen);
   constant("jahrMin", seitenjahre.minimum);
   constant("jahrMax", seitenjahre.maximum);

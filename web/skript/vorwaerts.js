@@ -3,6 +3,10 @@
 // J'ebeem date, with the month sheet, "Heute", the browser's own calendar
 // behind a button, and the J'ebeem section's pickers preset to the result.
 
+import { adresseMerken } from "./adresse.js";
+import { feld, melden, zeigen } from "./felder.js";
+import { ascii } from "./text.js";
+
 // A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
 // (JJJJ-MM-TT).
 const zwei = (n) => String(n).padStart(2, "0");
@@ -54,7 +58,9 @@ function feldText() {
   return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
 }
 
-function vorwaertsAnlegen(modul, blatt) {
+// `blatt` is the month sheet (blatt.js), `rueckwaerts` the reverse section
+// (rueckwaerts.js), which each result presets.
+export function vorwaertsAnlegen(modul, blatt, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
     melden(feld.meldung1, feld.jebeemText, text);
@@ -66,8 +72,7 @@ function vorwaertsAnlegen(modul, blatt) {
       fehler(e.fehler);
       return;
     }
-    pickerSetzen(e);
-    rueckwaertsLeeren();
+    rueckwaerts.voreinstellen(e);
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
     if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
