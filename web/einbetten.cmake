@@ -8,6 +8,16 @@
 # marker of its name (<!-- titel -->, <!-- abspann -->).
 file(READ ${VORLAGE} seite)
 
+# INHALT in place of the page's marker <!-- MARKE -->, which must be there.
+function(einsetzen marke inhalt)
+  string(FIND "${seite}" "<!-- ${marke} -->" stelle)
+  if(stelle EQUAL -1)
+    message(FATAL_ERROR "${VORLAGE}: <!-- ${marke} --> fehlt")
+  endif()
+  string(REPLACE "<!-- ${marke} -->" "${inhalt}" seite "${seite}")
+  set(seite "${seite}" PARENT_SCOPE)
+endfunction()
+
 # The texts first, while the page is still just the template.
 execute_process(COMMAND ${NODE} ${TEXTE} ${MODUL} ${WASM}
   OUTPUT_VARIABLE texte COMMAND_ERROR_IS_FATAL ANY)
@@ -16,11 +26,7 @@ math(EXPR letzter "${anzahl} - 1")
 foreach(i RANGE ${letzter})
   string(JSON name MEMBER "${texte}" ${i})
   string(JSON text GET "${texte}" ${name})
-  string(FIND "${seite}" "<!-- ${name} -->" stelle)
-  if(stelle EQUAL -1)
-    message(FATAL_ERROR "${VORLAGE}: <!-- ${name} --> fehlt")
-  endif()
-  string(REPLACE "<!-- ${name} -->" "${text}" seite "${seite}")
+  einsetzen(${name} "${text}")
 endforeach()
 
 # The icon's bytes for a data: address, and the WebAssembly's for a string,
@@ -37,10 +43,6 @@ file(READ ${MODUL} modul)
 file(READ ${SKRIPT} skript)
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" skript "\n${skript}")
 foreach(teil stil modul wasm skript symbol)
-  string(FIND "${seite}" "<!-- ${teil} -->" stelle)
-  if(stelle EQUAL -1)
-    message(FATAL_ERROR "${VORLAGE}: <!-- ${teil} --> fehlt")
-  endif()
-  string(REPLACE "<!-- ${teil} -->" "${${teil}}" seite "${seite}")
+  einsetzen(${teil} "${${teil}}")
 endforeach()
 file(WRITE ${ZIEL} "${seite}")
