@@ -35,7 +35,8 @@ Every case runs in a fresh bash (with pipefail: a pipeline's status is that
 of the last command in it that failed, so jebeem's own shows through
 `| uniq -c`), with standard input from /dev/null, LC_ALL=C.UTF-8, no TERM,
 NO_COLOR or LD_PRELOAD of the caller, and JEBEEM_HEUTE=2272-04-30: today is
-30.04.2272 unless the case sets JEBEEM_HEUTE itself. The cases of one
+30.04.2272 unless the case sets JEBEEM_HEUTE itself (or empties it and
+sets the clock with faketime, which then leaves the times of files alone). The cases of one
 session run one after another in one empty folder of their own, so a case
 may leave a file there for the next. `jebeem` is found on PATH.
 """
@@ -106,6 +107,9 @@ def umgebung(ordner):
     env["PATH"] = ordner + os.pathsep + env.get("PATH", "/usr/bin:/bin")
     env["LC_ALL"] = "C.UTF-8"
     env["JEBEEM_HEUTE"] = "2272-04-30"
+    # faketime moves the clock only, not the times of files (wine would
+    # take its prefix for outdated and update it).
+    env["NO_FAKE_STAT"] = "1"
     # faketime's library comes before AddressSanitizer's in a case that
     # preloads it; a jebeem built with it is told not to mind.
     asan = env.get("ASAN_OPTIONS")
