@@ -5,6 +5,7 @@
 
 import { adresseFolgen } from "./adresse.js";
 import { blattAnlegen } from "./blatt.js";
+import { dateiAnlegen } from "./datei.js";
 import { feld, melden } from "./felder.js";
 import { rueckwaertsAnlegen } from "./rueckwaerts.js";
 import { vorwaertsAnlegen } from "./vorwaerts.js";
@@ -29,7 +30,8 @@ function formularVerbinden(form, befehl) {
 function starten(modul) {
   const blatt = blattAnlegen(modul);
   const rueckwaerts = rueckwaertsAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt, rueckwaerts);
+  const datei = dateiAnlegen(modul);
+  const vorwaerts = vorwaertsAnlegen(modul, blatt, datei, rueckwaerts);
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);

@@ -58,11 +58,13 @@ function feldText() {
   return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
 }
 
-// `blatt` is the month sheet (blatt.js), `rueckwaerts` the reverse section
+// `blatt` is the month sheet (blatt.js) and `datei` the download
+// (datei.js) under the result, `rueckwaerts` the reverse section
 // (rueckwaerts.js), which each result presets.
-export function vorwaertsAnlegen(modul, blatt, rueckwaerts) {
+export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
+    datei.verbergen();
     melden(feld.meldung1, feld.jebeemText, text);
   }
 
@@ -75,6 +77,7 @@ export function vorwaertsAnlegen(modul, blatt, rueckwaerts) {
     rueckwaerts.voreinstellen(e);
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
+    datei.zeigen(e);
     if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
   }
 
