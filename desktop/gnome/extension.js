@@ -12,7 +12,7 @@
 /* exported init */
 'use strict';
 
-const {Clutter, GLib, GnomeDesktop, St} = imports.gi;
+const {Clutter, GLib, GnomeDesktop, Pango, St} = imports.gi;
 const Main = imports.ui.main;
 const Me = imports.misc.extensionUtils.getCurrentExtension();
 const Kalender = Me.imports.kalender;
@@ -38,6 +38,9 @@ class JebeemDatum {
             vertical: true,
         });
         this._lang = new St.Label({style_class: 'jebeem-datum-lang'});
+        // The column is as wide as the calendar: the whole date wraps.
+        this._lang.clutter_text.line_wrap = true;
+        this._lang.clutter_text.ellipsize = Pango.EllipsizeMode.NONE;
         this._gregorianisch = new St.Label({
             style_class: 'jebeem-datum-gregorianisch',
         });

@@ -39,7 +39,8 @@ def erwartet(tag):
     m1, m2, t = rest // 150, rest % 150 // 15, rest % 15 + 1
     kurz = f"{t}. {NAMEN[m1]}'{NAMEN[m2].lower()} {jahr}"
     zeit = "Stummen" if tag == TIETAG else "stummen"
-    return kurz, f"{kurz} nach der {zeit} Zeit", tag.strftime("%d.%m.%Y")
+    return (kurz, f"{kurz} nach der {zeit} Zeit",
+            f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
 
 
 def draussen():
@@ -225,6 +226,9 @@ def drinnen(bild):
             # The picture: today in the top bar, the date menu open.
             shell.js(f"{ERWEITERUNG}._gezeigt = null, {ERWEITERUNG}._weiter(), 0")
             if bild:
+                # Without the shell's own notices of this headless start.
+                shell.js("Main.messageTray.getSources()"
+                         ".forEach(q => q.destroy()), 0")
                 shell.js("Main.panel.statusArea.dateMenu.menu.open(false), 0")
                 time.sleep(1)
                 breite = shell.js("(() => { const r = Main.panel.statusArea"
