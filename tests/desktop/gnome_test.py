@@ -8,9 +8,11 @@ extension found where the package puts it (XDG_DATA_DIRS), switches it on
 through the shell's own Extensions interface, reads the top bar and the
 date menu over org.gnome.Shell.Eval and compares them with the J'ebeem date
 worked out here, in closed form, independently of the library's walk.
-Then several days through the extension's own function, a fault, a
-screenshot of the top bar with the date menu open, and switching off,
-which must leave the shell as it was.
+The shell's clock is libfaketime's, started shortly before midnight on the
+day before the tie day, so that the labels are seen to move on at
+midnight by themselves. Then several days through the extension's own
+function, a fault, a screenshot of the top bar with the date menu open,
+and switching off, which must leave the shell as it was.
 
   gnome_test.py ERWEITERUNG|PAKET.deb [BILD.png]
 
@@ -30,6 +32,10 @@ UUID = "jebeem-datum@jebeem-datum.invalid"
 NAMEN = ["Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
          "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"]
 TIETAG = datetime.date(2270, 12, 17)
+# The shell's clock: running from shortly before midnight before the tie
+# day; the monotonic clock, which timeouts go by, is left alone.
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+START = "2270-12-16 23:59:20"
 
 
 def erwartet(tag):
@@ -48,6 +54,9 @@ def draussen():
     if not shutil.which("gnome-shell"):
         print("gnome-shell fehlt; übersprungen")
         return 77
+    if not os.path.exists(FAKETIME):
+        print("libfaketime fehlt (Debian-Paket faketime)", file=sys.stderr)
+        return 1
     quelle = os.path.abspath(sys.argv[1])
     arbeit = tempfile.mkdtemp(prefix="jebeem-gnome.")
     try:
@@ -100,10 +109,12 @@ class Shell:
         from gi.repository import Gio, GLib
         self.GLib = GLib
         self.protokoll = protokoll
+        uhr = dict(os.environ, LD_PRELOAD=FAKETIME, FAKETIME=f"@{START}",
+                   DONT_FAKE_MONOTONIC="1")
         self.prozess = subprocess.Popen(
             ["gnome-shell", "--headless", "--wayland", "--no-x11",
              "--virtual-monitor", "1280x800", "--unsafe-mode"],
-            stdout=protokoll, stderr=subprocess.STDOUT)
+            stdout=protokoll, stderr=subprocess.STDOUT, env=uhr)
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         frist = time.monotonic() + 60
         while True:
@@ -193,20 +204,35 @@ def drinnen(bild):
             vorher = shell.js(LESEN)
             pruefe(vorher["gefunden"] == 0, f"vor dem Einschalten: {vorher}")
             pruefe(shell.erweiterung("EnableExtension"), "EnableExtension")
-            # Today, once the WebAssembly is loaded; the day is read from
-            # the shell's own clock, before and after, in case of midnight.
-            for _ in range(2):
-                tag = datetime.date.today()
-                an = shell.warte(f"({LESEN}).kurz")
+            # Today by the shell's clock, once the WebAssembly is loaded;
+            # the day read before and after, in case midnight came between.
+            heute = "GLib.DateTime.new_now_local().format('%F')"
+            shell.warte(f"({LESEN}).kurz")
+            while True:
+                tag = shell.js(heute)
                 jetzt = shell.js(LESEN)
-                if datetime.date.today() == tag:
+                if shell.js(heute) == tag:
                     break
+            tag = datetime.date.fromisoformat(tag)
             kurz, lang, greg = erwartet(tag)
             pruefe(jetzt["kurz"] == kurz, f"heute oben: {jetzt['kurz']!r}, erwartet {kurz!r}")
             pruefe(jetzt["neben_uhr"], "das Datum steht nicht neben der Uhr")
             pruefe(jetzt["menue"] == [lang, greg],
                    f"heute im Menü: {jetzt['menue']!r}, erwartet {[lang, greg]!r}")
             pruefe(bool(jetzt["uhr"]), "die Uhr zeigt nichts")
+            # Midnight: the tie day comes by itself.
+            if tag < TIETAG:
+                print(f"vor Mitternacht: {jetzt['kurz']}")
+            else:
+                print("Warnung: die Shell war erst nach Mitternacht bereit")
+            kurz, lang, greg = erwartet(TIETAG)
+            try:
+                shell.warte(f"({LESEN}).kurz === {json.dumps(kurz)}", 90)
+            except AssertionError as e:
+                pruefe(False, f"um Mitternacht: {e}")
+            jetzt = shell.js(LESEN)
+            pruefe(jetzt["menue"] == [lang, greg],
+                   f"nach Mitternacht im Menü: {jetzt['menue']!r}")
 
             # Other days through the extension's own function.
             for j, m, t in [(2270, 12, 17), (2270, 12, 16), (2272, 4, 30),
@@ -275,7 +301,7 @@ def drinnen(bild):
         print(log[-4000:], file=sys.stderr)
         print("0 passed, 1 failed")
         return 1
-    print(f"GNOME Shell zeigt {kurz} (heute) und die übrigen Tage richtig")
+    print(f"GNOME Shell zeigt {kurz} ab Mitternacht und die übrigen Tage richtig")
     print("1 passed, 0 failed")
     return 0
 
