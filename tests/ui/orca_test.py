@@ -31,8 +31,9 @@ import threading
 import time
 import tty
 
-# Seconds; all but STILLE times zeitfaktor().
-GESAMTZEIT = 240  # for the whole run (times the build's factor only)
+# Seconds; the ceilings times zeitfaktor(), the whole run's and the
+# quiet after speaking times the build's part of it only.
+GESAMTZEIT = 240  # for the whole run
 STILLE = 0.8  # Orca quiet after a step's texts came: the step is over
 LANGE_STILLE = 3  # Orca quiet after speaking, a text missing: step failed
 SCHRITTZEIT = 20  # at most for one step, also one where Orca says nothing
@@ -94,8 +95,12 @@ SCHRITTE = [
     ("Leertaste: unteres umrechnen", ["space"], ["15.05.2272"]),
     ("Tab auf den gregorianischen Tag", ["Tab"],
      ["Gregorianischer Tag des J'ebeem-Datums Text", "15.05.2272 ausgewählt"]),
-    ("Tab, Tab zum Kalender", ["Tab", "Tab"],
-     ["Hinweis zum J'ebeem-Datum", "Dienstag, 30. April 2272, ausgewählt",
+    # One Tab a step: Orca, behind on a busy machine, would name only the
+    # last focus of two.
+    ("Tab auf die Anleitung zum J'ebeem-Datum", ["Tab"],
+     ["Hinweis zum J'ebeem-Datum"]),
+    ("Tab zum Kalender", ["Tab"],
+     ["Dienstag, 30. April 2272, ausgewählt",
       "6. Vriha'vriha 524 nach der stummen Zeit", "!Mittwoch, 1. Mai"]),
     ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
     ("Escape: zurück zum Tag", ["Escape"],
@@ -130,7 +135,7 @@ SCHRITTE = [
 FOKUS = {
     "Leertaste: oberes umrechnen": ["Gregorianischen Tag umrechnen"],
     "Pfeil runter im J'ebeem-Tag": ["J'ebeem-Tag"],
-    "Tab, Tab zum Kalender": ["Tage des Monats",
+    "Tab zum Kalender": ["Tage des Monats",
                               "Dienstag, 30. April 2272, ausgewählt"],
 }
 
@@ -286,17 +291,17 @@ class Lauf:
         for LANGE_STILLE seconds after speaking for the step, or for
         SCHRITTZEIT seconds in all. Without `seit`, lets Orca end what
         it is at, at once if it is quiet already."""
-        faktor = zeitfaktor()
         zeilen = []
         beginn = time.monotonic()
-        frist = beginn + SCHRITTZEIT * faktor
+        frist = beginn + SCHRITTZEIT * zeitfaktor()
+        lange_stille = LANGE_STILLE * zeitfaktor(mit_last=False)
         while time.monotonic() < frist:
             zeilen += self.gesprochen()
             ruhe = time.monotonic() - max(self.zuletzt, seit or 0)
             if not pruefen(erwartet, zeilen, nur_gesagtes=True):
                 if ruhe >= STILLE:
                     break
-            elif zeilen and ruhe >= LANGE_STILLE * faktor:
+            elif zeilen and ruhe >= lange_stille:
                 break
             time.sleep(0.05)
         return zeilen
@@ -312,8 +317,18 @@ class Lauf:
         tty.setraw(schreiber)
         threading.Thread(target=self.mitlesen, args=(leser,),
                          daemon=True).start()
-        self.starte(["orca", "--replace", "-d", "braille",
-                     "--debug-file=" + os.ttyname(schreiber)], env=u,
+        # Orca looks for other Orcas of the user with pgrep, refusing to
+        # start beside them or, with --replace, killing them: its pgrep
+        # here looks in this run's session only, so that another run's
+        # Orca, or the desktop's, and this one leave each other alone.
+        eigene = os.path.join(self.arbeit, "programme")
+        os.makedirs(eigene)
+        with open(os.path.join(eigene, "pgrep"), "w") as f:
+            f.write('#!/bin/sh\nexec /usr/bin/pgrep -s 0 "$@"\n')
+        os.chmod(os.path.join(eigene, "pgrep"), 0o755)
+        self.starte(["orca", "-d", "braille",
+                     "--debug-file=" + os.ttyname(schreiber)],
+                    env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
         # Orca is ready once it listens to the accessibility bus.
         warte_auf(self.gestartet.is_set, 40, "Orca")

@@ -283,13 +283,13 @@ class SeiteTest(MitDeutschemBrowser):
                 self.s[KALENDER].click()
                 self.s[KALENDER].send_keys(Keys.ESCAPE)
                 vorher = self.s.wert(JEBEEM)
-                self.assertTrue(self.treiber.execute_script(
+                self.assertEqual(self.treiber.execute_script(
                     "const w = arguments[0];"
                     "w.value = arguments[1];"
-                    "const gueltig = w.value === arguments[1] &&"
-                    " w.validity.valid;"
+                    "const stand = [w.value, w.validity.valid];"
                     "w.dispatchEvent(new Event('change', {bubbles: true}));"
-                    "return gueltig;", wahl, tag.isoformat()))
+                    "return stand;", wahl, tag.isoformat()),
+                    [tag.isoformat(), True])
                 self.assertEqual(self.s.wert(GREG), tag.strftime("%d.%m.") +
                                  "%04d" % tag.year)
                 self.assertEqual(self.s.fokus(), GREG)
