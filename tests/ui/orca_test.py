@@ -295,7 +295,7 @@ class Lauf:
         beginn = time.monotonic()
         frist = beginn + SCHRITTZEIT * zeitfaktor()
         lange_stille = LANGE_STILLE * zeitfaktor(mit_last=False)
-        while time.monotonic() < frist:
+        while time.monotonic() < frist and self.orca.poll() is None:
             zeilen += self.gesprochen()
             ruhe = time.monotonic() - max(self.zuletzt, seit or 0)
             if not pruefen(erwartet, zeilen, nur_gesagtes=True):
@@ -326,7 +326,7 @@ class Lauf:
         with open(os.path.join(eigene, "pgrep"), "w") as f:
             f.write('#!/bin/sh\nexec /usr/bin/pgrep -s 0 "$@"\n')
         os.chmod(os.path.join(eigene, "pgrep"), 0o755)
-        self.starte(["orca", "-d", "braille",
+        self.orca = self.starte(["orca", "-d", "braille",
                      "--debug-file=" + os.ttyname(schreiber)],
                     env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
@@ -361,7 +361,11 @@ class Lauf:
             gesprochen = self.abwarten(erwartet, seit)
             fehler = []
             stumm = 0 if gesprochen else stumm + 1
-            if stumm == STUMME_SCHRITTE:
+            if self.orca.poll() is not None:
+                fehler.append(f"Orca hat sich beendet ({self.orca.returncode})"
+                              "; die übrigen Schritte entfallen")
+                stumm = STUMME_SCHRITTE
+            elif stumm == STUMME_SCHRITTE:
                 fehler.append(f"Orca sagt {stumm} Schritte lang nichts "
                               "mehr; die übrigen Schritte entfallen")
             if name in FOKUS:

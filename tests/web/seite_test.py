@@ -769,7 +769,7 @@ class SeiteExtrasTest(MitDeutschemBrowser):
                 s.datum_tippen(getippt)
                 s[GREG].send_keys(Keys.ENTER)
                 self.assertNotEqual(s.meldung(), "")
-                self.assertFalse(blatt.is_displayed())
+                self.assertFalse(blatt.is_displayed(), "sheet still shown")
 
     def test_info_and_icon(self):
         self.oeffnen()
