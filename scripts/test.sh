@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything with the tests and runs the whole test suite: once as
-# built for users, as WebAssembly, cross-built for Windows under wine, once
+# built for users (with CMake's default generator, the others with Ninja), as WebAssembly, cross-built for Windows under wine, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
 # target for a short, bounded time. The release (scripts/release.sh) is
 # built once, and its own Debian package, zip and installer are what the
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts faketime
+  python3-icalendar khal bash-completion devscripts faketime make
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -22,11 +22,15 @@ python=-DPython3_EXECUTABLE=/usr/bin/python3
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Tests"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+echo "== Tests (mit dem voreingestellten Generator von CMake)"
+# The generator plain `cmake -S . -B build` takes (Unix Makefiles on
+# Debian); every other build here uses Ninja, so both are checked. Its own
+# folder: a build folder keeps the generator it was made with.
+env -u CMAKE_GENERATOR cmake -S . -B build/make \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  "$python"
+cmake --build build/make -j "$jobs"
+ctest --test-dir build/make --output-on-failure -j "$jobs"
 
 echo "== Veröffentlichung (scripts/release.sh)"
 # With the tests of the package build, on the programs as packed.
