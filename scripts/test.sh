@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts faketime make
+  python3-icalendar khal bash-completion devscripts faketime make \
+  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -36,13 +37,23 @@ echo "== Veröffentlichung (scripts/release.sh)"
 # With the tests of the package build, on the programs as packed.
 release=$(JEBEEM_RELEASE_TESTS=1 scripts/release.sh | tail -n 1)
 
-echo "== Debian-Paket der Veröffentlichung"
-tests/paket_test.sh "$release"/jebeem-datum_*.deb
+echo "== Debian-Pakete der Veröffentlichung"
+tests/paket_test.sh "$release"/*.deb
+# The Plasma plugin as its package installs it, loaded as Plasma does.
+plasma=$(mktemp -d)
+dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
+QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
+  build/test/tests/desktop/plasma_test
+rm -rf "$plasma"
+# The GNOME Shell extension from its package, in a headless GNOME Shell.
+pakete_sicherstellen gnome-shell dbus-daemon python3-gi
+/usr/bin/python3 tests/desktop/gnome_test.py \
+  "$release"/gnome-shell-extension-jebeem-datum_*.deb build/gnome-paket.png
 
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
   firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
-  gir1.2-webkit2-4.1 python3-gi xvfb
+  gir1.2-webkit2-4.1 python3-gi xvfb gnome-shell dbus-daemon
 # npm packs and tests the library's npm package.
 npm_von_debian
 web_umgebung
