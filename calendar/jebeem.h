@@ -25,8 +25,8 @@
 // whose message is a complete German sentence fit to show to a user. The
 // day steps and `klein` are plain arithmetic and never throw.
 //
-// Reading dates from text is in lesen.h; the window's two commands, which
-// the page shares, are in befehle.h.
+// Reading dates from text is in lesen.h. The window's two commands, which
+// the page shares, sit a layer above this library, in frontend/befehle.h.
 #pragma once
 
 #include <array>
@@ -38,9 +38,9 @@
 #include <string_view>
 #include <vector>
 
-#include "abrunden.h"
-#include "fehler.h"
-#include "serial.h"
+#include "calendar/abrunden.h"
+#include "calendar/fehler.h"
+#include "calendar/serial.h"
 
 namespace jebeem {
 

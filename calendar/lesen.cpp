@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 

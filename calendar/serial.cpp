@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "serial.h"
+#include "calendar/serial.h"
 
 #include <cmath>
 #include <cstdio>

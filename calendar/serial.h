@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "fehler.h"
+#include "calendar/fehler.h"
 
 namespace jebeem {
 

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "jebeem.h"
-#include "kalenderdatei.h"
-#include "lesen.h"
-#include "monatsblatt.h"
-#include "optionen.h"
-#include "plattform.h"
-#include "strom.h"
-#include "umrechnen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "cli/kalenderdatei.h"
+#include "cli/monatsblatt.h"
+#include "cli/optionen.h"
+#include "cli/plattform.h"
+#include "cli/strom.h"
+#include "cli/umrechnen.h"
 
 namespace {
 

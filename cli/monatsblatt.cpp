@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "monatsblatt.h"
+#include "cli/monatsblatt.h"
 
 #include <cstdio>
 

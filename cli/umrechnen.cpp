@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "umrechnen.h"
+#include "cli/umrechnen.h"
 
 #include <charconv>
 #include <iterator>
 #include <optional>
 #include <vector>
 
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 namespace jebeem {
 

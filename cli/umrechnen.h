@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace jebeem {
 

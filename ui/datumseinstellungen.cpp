@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "datumseinstellungen.h"
+#include "ui/datumseinstellungen.h"
 
-#include "datumsmuster.h"
+#include "frontend/datumsmuster.h"
 
 Datumseinstellungen Datumseinstellungen::von(const QLocale& locale) {
   return {locale.dateFormat(QLocale::ShortFormat), locale};

@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QString>
 
-#include "lesen.h"
-#include "serial.h"
+#include "calendar/lesen.h"
+#include "calendar/serial.h"
 
 struct Datumseinstellungen {
   QString kurzformat;

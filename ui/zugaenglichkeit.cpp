@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "zugaenglichkeit.h"
+#include "ui/zugaenglichkeit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -18,9 +18,9 @@
 #include <map>
 #include <utility>
 
-#include "ansage.h"
-#include "auswahlliste.h"
-#include "monatskalender.h"
+#include "ui/ansage.h"
+#include "ui/auswahlliste.h"
+#include "ui/monatskalender.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <chrono>
 #include <string>
 
-#include "befehle.h"
-#include "lesen.h"
+#include "calendar/lesen.h"
+#include "frontend/befehle.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "datumseinstellungen.h"
+#include "windows/datumseinstellungen.h"
 
 #include <windows.h>
 
 #include <chrono>
 
-#include "datumsmuster.h"
-#include "text.h"
+#include "frontend/datumsmuster.h"
+#include "windows/text.h"
 
 std::string kurzmuster() {
   wchar_t muster[LOCALE_NAME_MAX_LENGTH * 4] = {};

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "lesen.h"
-#include "serial.h"
+#include "calendar/lesen.h"
+#include "calendar/serial.h"
 
 // The user's short-date pattern, UTF-8 (LOCALE_SSHORTDATE).
 std::string kurzmuster();

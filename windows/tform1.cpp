@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "windows/tform1.h"
 
 #include <commctrl.h>
 
@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
-#include "befehle.h"
-#include "datumseinstellungen.h"
-#include "datumsmuster.h"
-#include "fensterplan.h"
-#include "jebeem.h"
-#include "meldungen.h"
-#include "text.h"
+#include "calendar/jebeem.h"
+#include "frontend/befehle.h"
+#include "frontend/datumsmuster.h"
+#include "frontend/fensterplan.h"
+#include "windows/datumseinstellungen.h"
+#include "windows/meldungen.h"
+#include "windows/text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "jebeem.h"
-#include "testhilfe.h"
+#include "calendar/jebeem.h"
+#include "tests/testhilfe.h"
 
 using namespace jebeem;
 using namespace std::chrono;

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "jebeem.h"
-#include "kalenderdatei.h"
-#include "lesen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "cli/kalenderdatei.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the window's tests share: the window's description (fensterplan.h)
-// in Qt's types, and the year as the reverse command reads it.
+// What the window's tests share: the window's description
+// (frontend/fensterplan.h) in Qt's types, and the year as the reverse
+// command reads it.
 #pragma once
 
 #include <QDate>
@@ -9,9 +10,9 @@
 #include <QString>
 #include <string_view>
 
-#include "fensterplan.h"
-#include "lesen.h"
-#include "spinedit.h"
+#include "calendar/lesen.h"
+#include "frontend/fensterplan.h"
+#include "ui/spinedit.h"
 
 namespace plan {
 

@@ -24,9 +24,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "fensterplan.h"
-#include "text.h"
-#include "tform1.h"
+#include "frontend/fensterplan.h"
+#include "windows/text.h"
+#include "windows/tform1.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "befehle.h"
+#include "frontend/befehle.h"
 
 #include <algorithm>
 

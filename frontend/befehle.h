@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "jebeem.h"
-#include "lesen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
 
 namespace jebeem {
 

@@ -2,11 +2,11 @@
 // The window's two commands as the window and the page call them. Expected
 // values are written out (or come from the closed form in the round trip),
 // not computed by the library.
-#include "befehle.h"
+#include "frontend/befehle.h"
 
 #include <gtest/gtest.h>
 
-#include "testhilfe.h"
+#include "tests/testhilfe.h"
 
 using namespace jebeem;
 
