@@ -81,8 +81,7 @@ struct JebeemDatum {
 
 // The tie: 17 December 2270 is 1. Nargo'nargo 524.
 inline constexpr TDate tiedatum = 135492;
-static_assert(tiedatum == tagesserial(std::chrono::year{2270} /
-                                      std::chrono::December / 17),
+static_assert(tiedatum == tagesserial({2270, 12, 17}),
               "the tie day is 17 December 2270");
 inline constexpr std::int32_t tiejahr = 524;
 inline constexpr JebeemDatum tie_jebeem{1, 0, 0, tiejahr};

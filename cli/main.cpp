@@ -132,7 +132,7 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
     jebeem::JebeemDatum d;
     if (richtung == jebeem::Richtung::rueckwaerts) {
       // Refuses a date whose day is out of range.
-      jebeem::rueckwaerts(e).oder_werfen();
+      jebeem::tag_aus_jebeem_text(e).oder_werfen();
       d = jebeem::lies_jebeem(e).oder_werfen();
     } else {
       const jebeem::TDate s =

@@ -66,14 +66,6 @@ std::wstring windows_zeilen(std::string_view text) {
   return aus;
 }
 
-SYSTEMTIME systemtag(fensterplan::Tag tag) {
-  SYSTEMTIME s{};
-  s.wYear = static_cast<WORD>(tag.jahr);
-  s.wMonth = static_cast<WORD>(tag.monat);
-  s.wDay = static_cast<WORD>(tag.tag);
-  return s;
-}
-
 // `wert` pixels at 96 dpi in pixels at `dpi`.
 int skaliert(int wert, UINT dpi) {
   return MulDiv(wert, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
@@ -461,7 +453,7 @@ void TForm1::Button1Click() {
   SendMessageW(element(kal_kalender), MCM_GETCURSEL, 0,
                reinterpret_cast<LPARAM>(&tag));
   const jebeem::Vorwaerts v = jebeem::vorwaerts(
-      tag.wYear, tag.wMonth, tag.wDay, jebeem::datumsform(kurzmuster()),
+      gregorianischer_tag(tag), jebeem::datumsform(kurzmuster()),
       jebeem::fenster_jahre);
   SetWindowTextW(element(inp_Jbeem), breit(v.ergebnis.text).c_str());
   SendMessageW(element(cmb_tag), CB_SETCURSEL,

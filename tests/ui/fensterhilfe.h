@@ -25,7 +25,7 @@ inline QString text_von(const char* name) {
 inline QRect rechteck(const fensterplan::Rechteck& r) {
   return {r.links, r.oben, r.breite, r.hoehe};
 }
-inline QDate datum(const fensterplan::Tag& t) {
+inline QDate datum(const jebeem::GregorianischesDatum& t) {
   return {t.jahr, t.monat, t.tag};
 }
 

@@ -82,7 +82,7 @@ QString rechteck(int links, int oben, int breite, int hoehe) {
       .arg(breite)
       .arg(hoehe);
 }
-QString datum(const fensterplan::Tag& t) {
+QString datum(const jebeem::GregorianischesDatum& t) {
   return QStringLiteral("%1-%2-%3").arg(t.jahr).arg(t.monat).arg(t.tag);
 }
 

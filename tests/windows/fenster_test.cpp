@@ -343,7 +343,7 @@ void startzustand() {
   GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
 
   // Calendar: the description's start day and range.
-  const auto zahl = [](fensterplan::Tag t) {
+  const auto zahl = [](jebeem::GregorianischesDatum t) {
     return t.jahr * 10000 + t.monat * 100 + t.tag;
   };
   const SYSTEMTIME tag = f.tag();
