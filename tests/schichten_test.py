@@ -6,8 +6,9 @@
 
 Every #include "..." of the project's own files names its file from the
 project root ("calendar/jebeem.h"), and reaches only downward: calendar/
-includes only itself; frontend/ the calendar; cli/, ui/, windows/ and web/
-those two and themselves, never one another; tests/ and bench/ anything.
+includes only itself; frontend/ the calendar; cli/, ui/, windows/, web/ and
+desktop/ those two and themselves, never one another; tests/ and bench/
+anything.
 Includes of files the build makes (ui_*.h, *.moc, *.inc) are left out.
 """
 import os
@@ -27,6 +28,7 @@ DARUNTER = {
     "ui": {"calendar", "frontend"},
     "windows": {"calendar", "frontend"},
     "web": {"calendar", "frontend"},
+    "desktop": {"calendar", "frontend"},
     # The resource scripts of the Windows programs.
     "resources": {"windows"},
 }

@@ -9,6 +9,7 @@ Results are checked against a calculation of the test's own (Python's
 date arithmetic and the calendar's closed form), not against the library.
 """
 import datetime
+import json
 import os
 import sys
 import unittest
@@ -46,6 +47,12 @@ UMRECHNEN2 = "J'ebeem-Datum umrechnen"
 ZURUECK = "Gregorianischer Tag des J'ebeem-Datums"
 HEUTE = "Heute umrechnen"
 EINGABE = "J'ebeem-Datum als Text"
+FANTASY = "Für Fantasy-Calendar herunterladen"
+# What `jebeem --fantasy-calendar 2272-04-30` writes, byte for byte (held
+# to the program by tests/cli/fantasy_test.py).
+FANTASY_2272_04_30 = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), os.pardir, "cli",
+    "fantasy-calendar-2272-04-30.json")
 # WebKitGTK has no date picker, and the page no "Kalender" button there.
 MIT_KALENDER = MOTOR != "webkit"
 REIHENFOLGE = [GREG] + [KALENDER] * MIT_KALENDER + [
@@ -668,6 +675,59 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         self.oeffnen("#0001-01-01")
         self.assertFalse(
             self.treiber.find_element(By.ID, "blatt-zurueck").is_enabled())
+
+    def herunterladen(self):
+        """Clicks the download button; gives the name and text of each file
+        the page hands the browser (as the Blob it made), saving none."""
+        t = self.treiber
+        t.execute_script("""
+            window.dateien = [];
+            const blobs = new Map();
+            const erzeugen = URL.createObjectURL.bind(URL);
+            URL.createObjectURL = (b) => {
+              const a = erzeugen(b);
+              blobs.set(a, b);
+              return a;
+            };
+            document.addEventListener("click", (e) => {
+              if (!(e.target instanceof HTMLAnchorElement)) return;
+              e.preventDefault();
+              window.dateien.push({name: e.target.download,
+                                   blob: blobs.get(e.target.href)});
+            }, true);""")
+        Seite(t, laden=False)[FANTASY].click()
+        return t.execute_async_script("""
+            const fertig = arguments[arguments.length - 1];
+            Promise.all(window.dateien.map(async (d) => [
+                d.name, d.blob.type, await d.blob.text()])).then(fertig);""")
+
+    def test_fantasy_calendar_download(self):
+        s = self.oeffnen()
+        self.assertNotIn(FANTASY, s.namen)  # no day shown yet
+        s[UMRECHNEN1].click()
+        # The file jebeem --fantasy-calendar writes for the day shown.
+        with open(FANTASY_2272_04_30, encoding="utf-8") as f:
+            erwartet = f.read()
+        self.assertEqual(self.herunterladen(),
+                         [["jebeem-kalender.json", "application/json",
+                           erwartet]])
+        # Its current date is the day shown, as the format counts days.
+        for tag in [datetime.date(1, 1, 1), TIETAG,
+                    datetime.date(9999, 12, 31)]:
+            with self.subTest(tag=tag.isoformat()):
+                s = self.oeffnen("#" + tag.isoformat())
+                [[_, _, text]] = self.herunterladen()
+                (t, m1, m2, jahr), _ = orakel_jebeem(tag)
+                d = json.loads(text)["dynamic_data"]
+                self.assertEqual(
+                    (d["year"], d["timespan"], d["day"], d["epoch"]),
+                    (jahr, 10 * m1 + m2, t,
+                     1500 * jahr + 15 * (10 * m1 + m2) + t - 1))
+        # No file for a day refused.
+        s.datum_tippen("31.02.2272")
+        s[UMRECHNEN1].click()
+        self.assertFalse(
+            self.treiber.find_element(By.ID, "fantasy").is_displayed())
 
     def test_info_and_icon(self):
         self.oeffnen()
