@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "optionen.h"
+#include "cli/optionen.h"
 
-#include "lesen.h"
-#include "plattform.h"
+#include "calendar/lesen.h"
+#include "cli/plattform.h"
 
 namespace jebeem {
 
