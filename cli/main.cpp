@@ -26,6 +26,7 @@ constexpr std::string_view hilfe_kopf =
     "        jebeem -m -r TEXT\n"
     "        jebeem --ics JAHR > JAHR.ics\n"
     "        jebeem --fantasy-calendar [DATUM] > jebeem-kalender.json\n"
+    "        jebeem --fantasy-calendar -r TEXT > jebeem-kalender.json\n"
     "\n"
     "Rechnet gregorianische Tage in J'ebeem-Daten um und zurück.\n"
     "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der Stummen Zeit.\n"
