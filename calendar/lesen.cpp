@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 
@@ -93,17 +93,14 @@ std::vector<std::string_view> woerter(std::string_view text) {
   return ergebnis;
 }
 
-struct Tag {
-  std::int64_t jahr, monat, tag;
-};
-
 // The three numbers of `text` split at `trenner`, when the year (at
 // `jahr_stelle`, 0 or 2) has four digits and the other two one or two.
-std::optional<Tag> teile_lesen(std::string_view text, std::string_view trenner,
-                               std::size_t jahr_stelle) {
+std::optional<GregorianischesDatum> teile_lesen(std::string_view text,
+                                                std::string_view trenner,
+                                                std::size_t jahr_stelle) {
   const auto t = drei_teile(text, trenner);
   if (!t) return std::nullopt;
-  std::int64_t werte[3] = {};
+  std::int32_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const bool jahr = i == jahr_stelle;
     const std::string_view teil = (*t)[i];
@@ -111,27 +108,29 @@ std::optional<Tag> teile_lesen(std::string_view text, std::string_view trenner,
     if (!wert || teil.size() > (jahr ? 4u : 2u) || (jahr && teil.size() < 4)) {
       return std::nullopt;
     }
-    werte[i] = *wert;
+    werte[i] = static_cast<std::int32_t>(*wert);  // four digits at most
   }
-  return jahr_stelle == 0 ? Tag{werte[0], werte[1], werte[2]}
-                          : Tag{werte[2], werte[1], werte[0]};
+  return jahr_stelle == 0 ? GregorianischesDatum{werte[0], werte[1], werte[2]}
+                          : GregorianischesDatum{werte[2], werte[1], werte[0]};
 }
 
 // The numbers of "JJJJ-MM-TT", when `text` has that shape. The full form,
 // the one files hold, is read without splitting.
-std::optional<Tag> iso_teile(std::string_view text) {
+std::optional<GregorianischesDatum> iso_teile(std::string_view text) {
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     const auto jahr = ziffern(text.substr(0, 4)),
                monat = ziffern(text.substr(5, 2)),
                tag = ziffern(text.substr(8, 2));
     if (!jahr || !monat || !tag) return std::nullopt;
-    return Tag{*jahr, *monat, *tag};
+    return GregorianischesDatum{static_cast<std::int32_t>(*jahr),
+                                static_cast<std::int32_t>(*monat),
+                                static_cast<std::int32_t>(*tag)};
   }
   return teile_lesen(text, "-", 0);
 }
 
 // The numbers of "T.M.JJJJ", when `text` has that shape.
-std::optional<Tag> tmj_teile(std::string_view text) {
+std::optional<GregorianischesDatum> tmj_teile(std::string_view text) {
   return teile_lesen(text, ".", 2);
 }
 
@@ -162,13 +161,13 @@ std::size_t druckbares_zeichen(std::string_view text) noexcept {
   return z && !zeigt_nichts(z->code) ? z->laenge : 0;
 }
 
-Gelesen<TDate> serial_von(const Tag& t, std::string_view text) {
+Gelesen<TDate> serial_von(const GregorianischesDatum& t,
+                          std::string_view text) {
   const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
   if (befund != Tagesbefund::gueltig) {
     return Abweisung{tagesbefund_satz(befund, zitiert(text))};
   }
-  return tagesserial(std::chrono::year{static_cast<int>(t.jahr)} /
-                     static_cast<int>(t.monat) / static_cast<int>(t.tag));
+  return tagesserial(t);
 }
 
 }  // namespace
@@ -255,7 +254,7 @@ void zitat_anhaengen(std::string& ergebnis, std::string_view text,
 }  // namespace
 
 Gelesen<TDate> lies_gregorianisch(std::string_view text) {
-  std::optional<Tag> t = iso_teile(text);
+  std::optional<GregorianischesDatum> t = iso_teile(text);
   if (!t) t = tmj_teile(text);
   if (!t) {
     return abweisen(text,

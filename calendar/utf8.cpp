@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 
