@@ -6,7 +6,8 @@
 // The Win32 window (windows/) is built from this table; the Qt window is
 // built from its Designer form (ui/tform1.ui), which a test compares with
 // this table; both windows' tests check what they show against it, and
-// the page (web/) takes the credit text from here when it is built.
+// the page (web/) takes the caption and the credit text from here, through
+// its binding, when it is built.
 //
 // Places are pixels at 96 dots per inch, left and top in the client area.
 // Texts are UTF-8, lines separated by "\n".
