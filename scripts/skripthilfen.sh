@@ -44,9 +44,10 @@ pakete_sicherstellen() {
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
 
-# What the page needs: emscripten (which brings node for its tools).
+# What the page needs: emscripten (which brings node for its tools) and
+# esbuild, which joins the page's script modules.
 # shellcheck disable=SC2034
-WEBPAKETE=(emscripten cmake ninja-build)
+WEBPAKETE=(emscripten esbuild cmake ninja-build)
 
 # Builds TARGET of the WebAssembly build in build/web, quiet unless it
 # fails; then the whole log (build/LOG) goes to the error stream.

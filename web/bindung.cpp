@@ -10,6 +10,7 @@
 //     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
 //   m.fantasyKalender(2272, 4, 30)
 //     // {fehler: "", text: the file jebeem --fantasy-calendar writes}
+//   m.texte().titel   // "Datum nach J'ebeem-Datum", as the windows' caption
 //
 // The page's year picker spans every year the serials reach (jahrMin to
 // jahrMax), so every day converts there and back to itself; a year text
@@ -26,6 +27,7 @@
 #include "calendar/lesen.h"
 #include "frontend/befehle.h"
 #include "frontend/fantasykalender.h"
+#include "frontend/fensterplan.h"
 
 namespace {
 
@@ -182,6 +184,15 @@ std::string kleingeschrieben(int position) {
   return jebeem::kleingeschrieben(position);
 }
 
+// The texts the page shares with the windows, {titel, abspann}: the caption
+// and the credit message. The page's build puts them into the page.
+emscripten::val texte() {
+  emscripten::val t = emscripten::val::object();
+  t.set("titel", std::string(fensterplan::titel));
+  t.set("abspann", std::string(fensterplan::abspann));
+  return t;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(jebeem) {
@@ -216,6 +227,7 @@ EMSCRIPTEN_BINDINGS(jebeem) {
   function("fantasyKalender", &fantasy_kalender);
   function("monatsname", &monatsname);
   function("kleingeschrieben", &kleingeschrieben);
+  function("texte", &texte);
   constant("anzahlNamen", jebeem::anzahl_namen);
   constant("jahrMin", seitenjahre.minimum);
   constant("jahrMax", seitenjahre.maximum);

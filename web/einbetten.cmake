@@ -1,10 +1,33 @@
 # SPDX-License-Identifier: MIT
 # Writes ZIEL: the page VORLAGE with its style sheet STIL, the module's
-# script MODUL and its WebAssembly WASM, the script files SKRIPTE (separated
-# by "|", put together in that order) and the icon SYMBOL put in place of
-# the five marker comments; WASM and SYMBOL in base64, by the program
-# BASE64.
+# script MODUL and its WebAssembly WASM, the page's script SKRIPT (its
+# modules joined into one), the icon SYMBOL and the texts it shares with
+# the windows put in place of the marker comments; WASM and SYMBOL in
+# base64, by the program BASE64. The texts come from the built library:
+# NODE runs TEXTE on MODUL and WASM, and each text takes the place of the
+# marker of its name (<!-- titel -->, <!-- abspann -->).
 file(READ ${VORLAGE} seite)
+
+# INHALT in place of the page's marker <!-- MARKE -->, which must be there.
+function(einsetzen marke inhalt)
+  string(FIND "${seite}" "<!-- ${marke} -->" stelle)
+  if(stelle EQUAL -1)
+    message(FATAL_ERROR "${VORLAGE}: <!-- ${marke} --> fehlt")
+  endif()
+  string(REPLACE "<!-- ${marke} -->" "${inhalt}" seite "${seite}")
+  set(seite "${seite}" PARENT_SCOPE)
+endfunction()
+
+# The texts first, while the page is still just the template.
+execute_process(COMMAND ${NODE} ${TEXTE} ${MODUL} ${WASM}
+  OUTPUT_VARIABLE texte COMMAND_ERROR_IS_FATAL ANY)
+string(JSON anzahl LENGTH "${texte}")
+math(EXPR letzter "${anzahl} - 1")
+foreach(i RANGE ${letzter})
+  string(JSON name MEMBER "${texte}" ${i})
+  string(JSON text GET "${texte}" ${name})
+  einsetzen(${name} "${text}")
+endforeach()
 
 # The icon's bytes for a data: address, and the WebAssembly's for a string,
 # each on one line.
@@ -15,20 +38,11 @@ execute_process(COMMAND ${BASE64} -w 0 ${WASM}
 
 file(READ ${STIL} stil)
 file(READ ${MODUL} modul)
-# The script files one after the other, without their lines that hold
-# nothing but a // comment (the page carries no reading notes to users).
-string(REPLACE "|" ";" skripte "${SKRIPTE}")
-set(skript "")
-foreach(datei IN LISTS skripte)
-  file(READ ${datei} teil)
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" teil "\n${teil}")
-  string(APPEND skript "${teil}")
-endforeach()
+# The script without its lines that hold nothing but a // comment (the
+# page carries no reading notes to users).
+file(READ ${SKRIPT} skript)
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" skript "\n${skript}")
 foreach(teil stil modul wasm skript symbol)
-  string(FIND "${seite}" "<!-- ${teil} -->" stelle)
-  if(stelle EQUAL -1)
-    message(FATAL_ERROR "${VORLAGE}: <!-- ${teil} --> fehlt")
-  endif()
-  string(REPLACE "<!-- ${teil} -->" "${${teil}}" seite "${seite}")
+  einsetzen(${teil} "${${teil}}")
 endforeach()
 file(WRITE ${ZIEL} "${seite}")

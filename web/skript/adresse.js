@@ -3,7 +3,7 @@
 // "#j=6.3.3.524" back), so that a link, a reload, back and forward show it
 // again.
 
-function adresseMerken(anker) {
+export function adresseMerken(anker) {
   if (location.hash !== anker) history.pushState(null, "", anker);
 }
 
@@ -12,7 +12,7 @@ function adresseMerken(anker) {
 // with "j=" is a J'ebeem date: it goes to `jebeem` as {tag, monat1, monat2,
 // jahr}, or as null with the address when it is none. Any other address is
 // left alone (it may be an anchor of the page's own).
-function adresseFolgen(gregorianisch, jebeem) {
+export function adresseFolgen(gregorianisch, jebeem) {
   function folgen() {
     let anker = location.hash.slice(1);
     try {

@@ -2,14 +2,17 @@
 // The month sheet under the forward result: the 15 days of a J'ebeem month
 // with their Gregorian days, and arrows to the months before and after.
 
-function blattAnlegen(modul) {
+import { feld } from "./felder.js";
+import { gregorianischerText, wochentagText } from "./text.js";
+
+export function blattAnlegen(modul) {
   let blattmonat = null;  // the month shown, as {tag, monat1, monat2, jahr}
 
   function zeile(d, versatz, markiert, t, i, ausserhalb) {
     const tr = document.createElement("tr");
     const zellen = t
       ? [String(i + 1) + ".", gregorianischerText(t.jahr, t.monat, t.tag),
-         format().wochentag.format(utc(t.jahr, t.monat, t.tag))]
+         wochentagText(t.jahr, t.monat, t.tag)]
       : [String(i + 1) + ".", ausserhalb, ""];
     for (const text of zellen) {
       const zelle = document.createElement("td");

@@ -3,7 +3,9 @@
 // Fantasy-Calendar file with the day shown as its current date, made by
 // the library as `jebeem --fantasy-calendar` makes it, as a Blob.
 
-function dateiAnlegen(modul) {
+import { feld, melden } from "./felder.js";
+
+export function dateiAnlegen(modul) {
   let tag = null;  // the Gregorian day shown, {jahr, monat, tag}
   let adresse = "";  // the last file's blob: address, freed with the next
 

@@ -3,7 +3,7 @@
 // or a message.
 
 const $ = (id) => document.getElementById(id);
-const feld = {
+export const feld = {
   vorwaerts: $("vorwaerts"),
   gregorianisch: $("gregorianisch"),
   kalender: $("kalender"),
@@ -29,7 +29,7 @@ const feld = {
   ansage: $("ansage"),
 };
 
-function option(text, wert) {
+export function option(text, wert) {
   const o = document.createElement("option");
   o.textContent = text;
   o.value = String(wert);
@@ -39,13 +39,13 @@ function option(text, wert) {
 // An error goes to the alert region under its own button, in view, and
 // takes the place of that section's old result, which would otherwise
 // stand there as if it were the answer. A result clears its message.
-function melden(meldung, ergebnis, text) {
+export function melden(meldung, ergebnis, text) {
   feld.ansage.textContent = "";
   ergebnis.value = "";
   meldung.textContent = text;
   meldung.scrollIntoView({ block: "nearest" });
 }
-function zeigen(meldung, ergebnis, text) {
+export function zeigen(meldung, ergebnis, text) {
   meldung.textContent = "";
   ergebnis.value = text;
   feld.ansage.textContent = text;

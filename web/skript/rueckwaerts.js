@@ -2,6 +2,10 @@
 // The reverse section: a J'ebeem date, from the pickers or typed as text,
 // to its Gregorian day.
 
+import { adresseMerken } from "./adresse.js";
+import { feld, melden, option, zeigen } from "./felder.js";
+import { ascii, gregorianischerText } from "./text.js";
+
 // The day list and the two lists of name parts, as the library has them.
 function listenFuellen(modul) {
   for (const t of modul.tagesliste()) feld.tag.append(option(t, t));
@@ -11,32 +15,26 @@ function listenFuellen(modul) {
   }
 }
 
-// Whether the text field holds a date typed after the pickers were last
-// set: then it, not the pickers, is what the button converts.
-let textOffen = false;
-
-// The pickers set to `d` ({tag, monat1, monat2, jahr}).
-function pickerSetzen(d) {
-  textOffen = false;
-  feld.tag.value = String(d.tag);
-  feld.monat1.value = String(d.monat1);
-  feld.monat2.value = String(d.monat2);
-  feld.jahr.value = String(d.jahr);
-}
-
-// A forward result stands alone: the reverse section's old answer goes.
-function rueckwaertsLeeren() {
-  feld.meldung2.textContent = "";
-  feld.gregorianischText.value = "";
-}
-
-function rueckwaertsAnlegen(modul) {
+export function rueckwaertsAnlegen(modul) {
   listenFuellen(modul);
+
+  // Whether the text field holds a date typed after the pickers were last
+  // set: then it, not the pickers, is what the button converts.
+  let textOffen = false;
   feld.eingabe.addEventListener("input", () => { textOffen = true; });
   for (const f of [feld.tag, feld.monat1, feld.monat2, feld.jahr]) {
     for (const art of ["input", "change"]) {
       f.addEventListener(art, () => { textOffen = false; });
     }
+  }
+
+  // The pickers set to `d` ({tag, monat1, monat2, jahr}).
+  function pickerSetzen(d) {
+    textOffen = false;
+    feld.tag.value = String(d.tag);
+    feld.monat1.value = String(d.monat1);
+    feld.monat2.value = String(d.monat2);
+    feld.jahr.value = String(d.jahr);
   }
 
   // Enter in the text field, or the button after typing there: the date
@@ -87,5 +85,14 @@ function rueckwaertsAnlegen(modul) {
     umrechnen(false);
   }
 
-  return { umrechnen, ausAdresse };
+  // A forward result `d` ({tag, monat1, monat2, jahr}): the pickers preset
+  // to it, and this section's old answer gone, since a forward result
+  // stands alone.
+  function voreinstellen(d) {
+    pickerSetzen(d);
+    feld.meldung2.textContent = "";
+    feld.gregorianischText.value = "";
+  }
+
+  return { umrechnen, ausAdresse, voreinstellen };
 }

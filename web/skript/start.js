@@ -1,5 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Puts the page's parts together once the calendar library has loaded.
+// Puts the page's parts together once the calendar library has loaded:
+// the page's script begins here, and takes in the other parts through their
+// imports.
+
+import { adresseFolgen } from "./adresse.js";
+import { blattAnlegen } from "./blatt.js";
+import { dateiAnlegen } from "./datei.js";
+import { feld, melden } from "./felder.js";
+import { rueckwaertsAnlegen } from "./rueckwaerts.js";
+import { vorwaertsAnlegen } from "./vorwaerts.js";
 
 // Each section is a form: its button, and Enter in any of its fields and
 // lists, converts.
@@ -21,7 +30,8 @@ function formularVerbinden(form, befehl) {
 function starten(modul) {
   const blatt = blattAnlegen(modul);
   const rueckwaerts = rueckwaertsAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt, dateiAnlegen(modul));
+  const datei = dateiAnlegen(modul);
+  const vorwaerts = vorwaertsAnlegen(modul, blatt, datei, rueckwaerts);
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);
@@ -29,6 +39,9 @@ function starten(modul) {
   performance.mark("bereit");  // the first conversion is possible from now
 }
 
+// The library's loading, which the page's head started while the rest of
+// the page was still being read (seite.html), is the one name this script
+// takes from outside its modules.
 jebeemLaden.then(starten, () => {
   melden(feld.meldung1, feld.jebeemText,
          "Die Umrechnung ließ sich in diesem Browser nicht laden.");

@@ -5,7 +5,7 @@
 // Digits of every script (Arabic-Indic, Persian, Devanagari, full-width,
 // ...) as ASCII digits, and a typographic minus as "-": a number typed
 // with the keyboard the browser's language brings reads as typed.
-function ascii(text) {
+export function ascii(text) {
   return text.replace(/\p{Nd}/gu, (ziffer) => {
     const c = ziffer.codePointAt(0);
     // Digits come in blocks of ten from zero, some blocks next to each
@@ -63,11 +63,15 @@ function utc(jahr, monat, tag) {
   d.setUTCFullYear(jahr, monat - 1, tag);
   return d;
 }
-function gregorianischerText(jahr, monat, tag) {
+export function gregorianischerText(jahr, monat, tag) {
   const f = format();
   return f.datum.formatToParts(utc(jahr, monat, tag)).map((teil) => {
     if (teil.type !== "year") return teil.value;
     return f.ziffern.format(0).repeat(Math.max(0, 4 - String(jahr).length)) +
            teil.value;
   }).join("");
+}
+// The day's weekday, written out in the browser's language.
+export function wochentagText(jahr, monat, tag) {
+  return format().wochentag.format(utc(jahr, monat, tag));
 }

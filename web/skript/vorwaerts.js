@@ -3,6 +3,10 @@
 // J'ebeem date, with the month sheet, "Heute", the browser's own calendar
 // behind a button, and the J'ebeem section's pickers preset to the result.
 
+import { adresseMerken } from "./adresse.js";
+import { feld, melden, zeigen } from "./felder.js";
+import { ascii } from "./text.js";
+
 // A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
 // (JJJJ-MM-TT).
 const zwei = (n) => String(n).padStart(2, "0");
@@ -54,7 +58,10 @@ function feldText() {
   return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
 }
 
-function vorwaertsAnlegen(modul, blatt, datei) {
+// `blatt` is the month sheet (blatt.js) and `datei` the download
+// (datei.js) under the result, `rueckwaerts` the reverse section
+// (rueckwaerts.js), which each result presets.
+export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
     datei.verbergen();
@@ -67,8 +74,7 @@ function vorwaertsAnlegen(modul, blatt, datei) {
       fehler(e.fehler);
       return;
     }
-    pickerSetzen(e);
-    rueckwaertsLeeren();
+    rueckwaerts.voreinstellen(e);
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
     datei.zeigen(e);
