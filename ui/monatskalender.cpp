@@ -31,20 +31,6 @@ void benennen(QWidget* kalender, const char* name, const QString& text) {
   }
 }
 
-// `text` with the digits of every script as ASCII digits, for the reader.
-std::string mit_ascii_ziffern(const QString& text) {
-  QString aus;
-  for (const char32_t c : text.toUcs4()) {
-    const int ziffer = QChar::digitValue(c);
-    if (ziffer >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
-      aus += QChar(u'0' + ziffer);
-    } else {
-      aus += QString::fromUcs4(&c, 1);
-    }
-  }
-  return aus.toStdString();
-}
-
 QString tmj(QDate tag) {
   return QString::fromStdString(jebeem::tmj_text(als_serial(tag)));
 }
@@ -101,8 +87,8 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                                              QDate maximum) {
-  const jebeem::Gelesen<jebeem::TDate> s =
-      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()));
+  const jebeem::Gelesen<jebeem::TDate> s = jebeem::lies_gregorianisch(
+      text.toStdString(), jebeem::Zitierweise::lesbar);
   if (!s) return {{}, QString::fromStdString(s.meldung())};
   const QDate tag = als_qdate(*s);
   if (tag < minimum || tag > maximum) {

@@ -44,7 +44,7 @@ function rueckwaertsAnlegen(modul) {
   // date). Otherwise the pickers hold the date.
   function textUebernehmen() {
     const text = textOffen || document.activeElement === feld.eingabe
-      ? ascii(feld.eingabe.value).trim() : "";
+      ? feld.eingabe.value.trim() : "";
     if (!text) return true;
     const d = modul.lies(text);
     if (d.fehler) {
@@ -60,7 +60,7 @@ function rueckwaertsAnlegen(modul) {
     if (!textUebernehmen()) return;
     const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
     const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
-                                name(feld.monat2), ascii(feld.jahr.value));
+                                name(feld.monat2), feld.jahr.value);
     if (g.fehler) {
       melden(feld.meldung2, feld.gregorianischText, g.fehler);
       return;

@@ -47,11 +47,10 @@ function kalenderAnbieten(modul) {
   });
 }
 
-// The field's text for the reader: digits of any script, blanks around,
-// and the decimal comma as ".", the only separator a phone's number pad
-// offers in German (or Arabic, "\u066B").
+// The field's text for the library's reader, which takes it as pasted:
+// digits of any script, a phone's decimal comma, invisible marks.
 function feldText() {
-  return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
+  return feld.gregorianisch.value.trim();
 }
 
 function vorwaertsAnlegen(modul, blatt) {
