@@ -22,6 +22,7 @@
 #include "jebeem.h"
 #include "kalenderdatei.h"
 #include "lesen.h"
+#include "testhilfe.h"
 
 namespace {
 
@@ -301,6 +302,35 @@ TEST(Cli, InputAsPeopleWriteIt) {
       "2272-04-30\n2272-04-30\n");
 }
 
+// Days as other programs hand them over (tests/eingefuegte_tage.tsv), as
+// arguments and as lines of standard input: read as the window and the
+// page read them, messages quoting what does not show as \xNN.
+TEST(Cli, PastedDays) {
+  std::vector<std::string> argumente;
+  std::string eingabe, aus, fehler_argumente, fehler_zeilen;
+  for (const EingefuegterTag& t : eingefuegte_tage()) {
+    argumente.push_back(t.eingabe);
+    eingabe += t.eingabe + "\n";
+    if (t.tag.empty()) {
+      aus += "\n";
+      fehler_argumente += "jebeem: " + t.meldung_jebeem + "\n";
+      fehler_zeilen += "jebeem: Zeile " + std::to_string(argumente.size()) +
+                       ": " + t.meldung_jebeem + "\n";
+    } else {
+      const jebeem::TDate s = jebeem::lies_gregorianisch(t.tag).oder_werfen();
+      aus += jebeem::nach_jebeem(s, jebeem::tiedatum).text + "\n";
+    }
+  }
+  const Lauf mit_argumenten = starte(argumente);
+  EXPECT_EQ(mit_argumenten.aus, aus);
+  EXPECT_EQ(mit_argumenten.fehler, fehler_argumente);
+  EXPECT_EQ(mit_argumenten.status, 1);
+  const Lauf mit_zeilen = starte({}, eingabe);
+  EXPECT_EQ(mit_zeilen.aus, aus);
+  EXPECT_EQ(mit_zeilen.fehler, fehler_zeilen);
+  EXPECT_EQ(mit_zeilen.status, 1);
+}
+
 TEST(Cli, AloneAtATerminalShowsToday) {
   EXPECT_EQ(im_terminal({}), "6. Vriha'vriha 524 nach der stummen Zeit\n");
   // From a file or pipe it reads lines, as scripts expect.
@@ -544,7 +574,8 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
 }
 
 // A byte-order mark counts only at the very start of the input, also
-// when it comes in pieces; after the first line it is input.
+// when it comes in pieces; after the first line it is input (which the
+// date reader takes for a formatting mark, see MessagesStayShortAndPrintable).
 TEST(Cli, ByteOrderMarkFromAPipe) {
   AmRohr rohr;
   rohr.schreiben("\xef\xbb");
@@ -555,7 +586,7 @@ TEST(Cli, ByteOrderMarkFromAPipe) {
   EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
   rohr.schreiben(
       "\xef\xbb\xbf"
-      "2272-04-30\n");
+      "BAD\n");
   EXPECT_EQ(rohr.antwort(), "");  // refused: a message, an empty line
   EXPECT_EQ(rohr.beenden(), 1);
 }
@@ -668,8 +699,8 @@ TEST(Cli, MessagesStayShortAndPrintable) {
        "oder TT.MM.JJJJ.\n"},
       {"a byte-order mark after the first line is input",
        "2272-04-30\n\xef\xbb\xbf"
-       "2272-04-30\n",
-       "jebeem: Zeile 2: '\\xEF\\xBB\\xBF2272-04-30' ist kein Datum der "
+       "BAD\n",
+       "jebeem: Zeile 2: '\\xEF\\xBB\\xBFBAD' ist kein Datum der "
        "Form JJJJ-MM-TT oder TT.MM.JJJJ.\n"},
   };
   for (const Fall& f : faelle) {
@@ -708,10 +739,10 @@ TEST(Cli, InputAsPeopleHaveIt) {
     int status = 0;
   } faelle[] = {
       {"tag character escaped",
-       {"2272-04-30\U000E0041"},
+       {"x\U000E0041"},
        "",
        "\n",
-       "jebeem: '2272-04-30\\xF3\\xA0\\x81\\x81" + kein_datum,
+       "jebeem: 'x\\xF3\\xA0\\x81\\x81" + kein_datum,
        1},
       {"variation selector escaped",
        {"2272-04-30\uFE0F"},
