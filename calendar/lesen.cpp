@@ -289,18 +289,21 @@ void zitat_anhaengen(std::string& ergebnis, std::string_view text,
       ergebnis += hex[b >> 4];
       ergebnis += hex[b & 0xf];
       n = 1;
-    } else if (z) {
+    } else {
+      // The stand-in counts the characters it shows.
       char code[16];
-      std::snprintf(code, sizeof code, "U+%04X",
-                    static_cast<unsigned>(z->code));
+      const int breite = z ? std::snprintf(code, sizeof code, "U+%04X",
+                                           static_cast<unsigned>(z->code))
+                           : std::snprintf(code, sizeof code, "\\x%c%c",
+                                           hex[b >> 4], hex[b & 0xf]);
+      if (zeichen + static_cast<std::size_t>(breite) + 2 > laenge) {
+        ergebnis += "…";
+        break;
+      }
       ergebnis += "‹";
       ergebnis += code;
       ergebnis += "›";
-    } else {
-      ergebnis += "‹\\x";
-      ergebnis += hex[b >> 4];
-      ergebnis += hex[b & 0xf];
-      ergebnis += "›";
+      zeichen += static_cast<std::size_t>(breite) + 1;
     }
     text.remove_prefix(n);
     ++zeichen;

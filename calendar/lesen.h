@@ -139,7 +139,8 @@ enum class Zitierweise {
 // `text` in single quotes, for messages: at most `laenge` characters of
 // it, then "…" (by default as many as the longest valid input has, so
 // that such an input shows whole), with what does not show written as
-// `weise` says, so that nothing hides.
+// `weise` says, so that nothing hides. In the readable form a stand-in
+// counts the characters it shows, so that a quote stays as short.
 inline constexpr std::size_t zitatlaenge = laengster_datumstext();
 std::string zitiert(std::string_view text,
                     Zitierweise weise = Zitierweise::terminal,

@@ -19,6 +19,7 @@
 #include "ansage.h"
 #include "datumseinstellungen.h"
 #include "fehler.h"
+#include "fehlerbox.h"
 #include "jebeem.h"
 #include "kontrast.h"
 #include "lesen.h"
@@ -101,7 +102,7 @@ MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
 
 QDate MonatsKalender::zu_rechnender_tag() {
   if (eingabe->isVisible() && !eingabe_uebernehmen()) {
-    throw jebeem::Fehler(hinweis->text().toStdString());
+    throw jebeem::Fehler(hinweistext.toStdString());
   }
   return selectedDate();
 }
@@ -290,14 +291,15 @@ bool MonatsKalender::eingabe_uebernehmen() {
 }
 
 void MonatsKalender::markieren(const QString& text) {
-  const bool neu = text != hinweis->text();
+  const bool neu = text != hinweistext;
+  hinweistext = text;
   eingabe->removeAction(warnzeichen);
   // Unchanged, the description is left alone: each setting is an event for
   // screen readers, and typing clears the hint with every key.
   if (eingabe->accessibleDescription() != text) {
     eingabe->setAccessibleDescription(text);
   }
-  hinweis->setText(text);
+  hinweis->setText(umbrechbar(text));
   if (text.isEmpty()) {
     hinweis->hide();
     return;

@@ -496,8 +496,8 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
 }
 
 // For people, what does not show is named by its code point, a broken
-// byte by its value; what shows stays as it is, and the cut counts
-// characters, each stand-in one.
+// byte by its value; what shows stays as it is, and the cut counts the
+// characters shown.
 TEST(Zitiert, ReadableStandIns) {
   struct Fall {
     const char* regel;
@@ -519,9 +519,11 @@ TEST(Zitiert, ReadableStandIns) {
   }
   std::string lang;
   for (int i = 0; i < 10000; ++i) lang += "\u200B";
-  std::string erwartet = "'";
-  for (std::size_t i = 0; i < zitatlaenge; ++i) erwartet += "‹U+200B›";
-  EXPECT_EQ(zitiert(lang, Zitierweise::lesbar), erwartet + "…'");
+  // Five stand-ins of eight characters fit in 44, not six.
+  EXPECT_EQ(zitiert(lang, Zitierweise::lesbar),
+            "'‹U+200B›‹U+200B›‹U+200B›‹U+200B›‹U+200B›…'");
+  EXPECT_EQ(zitiert("1234\u200B", Zitierweise::lesbar, 12), "'1234‹U+200B›'");
+  EXPECT_EQ(zitiert("12345\u200B", Zitierweise::lesbar, 12), "'12345…'");
   EXPECT_EQ(
       lies_jebeem("6.\u200BVriha'vriha 524", Zitierweise::lesbar).meldung(),
       "'6.‹U+200B›Vriha'vriha 524' ist kein J'ebeem-Datum der Form "
