@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts faketime
+  python3-icalendar khal bash-completion devscripts faketime unicode-data
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
