@@ -31,18 +31,17 @@
 // year of more digits (not starting with 0), or with "-" before the
 // first form, is read too, so that its day is named as out of range
 // rather than as no date. A day is read as other programs hand it over,
-// the same in every front end:
-//  - formatting marks (Unicode category Cf: the direction marks U+200E,
-//    U+200F and U+061C, the isolates U+2066..U+2069, the zero-width
-//    space and their kin) are ignored wherever they stand;
-//  - the decimal digits of every script (category Nd: Arabic-Indic,
-//    Devanagari, full-width and all others) count as their ASCII digits;
-//  - "-" may also be a hyphen or minus sign (U+2010..U+2013, U+2212,
-//    U+FE63, U+FF0D), "." the full-width full stop U+FF0E, or the comma
-//    or U+066B, which a phone's number pad offers for it;
-//  - blanks (see ist_leerraum in utf8.h) around the day are ignored.
-// Nothing else: letters, blanks within the day, a second day or a time of
-// day leave a text that is no day.
+// the same in every front end: formatting marks (Unicode category Cf: the
+// direction marks U+200E, U+200F and U+061C, the isolates U+2066 to
+// U+2069, the zero-width space and their kin) are ignored wherever they
+// stand; the decimal digits of every script (category Nd: Arabic-Indic,
+// Devanagari, full-width and all others) count as their ASCII digits; "-"
+// may also be a hyphen or minus sign (U+2010 to U+2013, U+2212, U+FE63,
+// U+FF0D), "." the full-width full stop U+FF0E, or the comma or U+066B,
+// which a phone's number pad offers for it; blanks (see ist_leerraum in
+// utf8.h) around the day are ignored. Nothing else: letters, blanks
+// within the day, a second day or a time of day leave a text that is no
+// day.
 // J'ebeem dates are read as the calendar writes them, "6. Vriha'vriha 524
 // nach der stummen Zeit": the suffix may be left off, names and suffix are
 // read in any case, the year may be negative, and the apostrophe may be

@@ -792,7 +792,13 @@ class FensterTest : public QObject {
     taste(Qt::Key_Return);
     QCOMPARE(kalender()->selectedDate(), tag.isValid() ? tag : vorher);
     QCOMPARE(hinweisfeld()->isVisible(), !tag.isValid());
-    if (!tag.isValid()) QCOMPARE(hinweisfeld()->text(), meldung);
+    // As the field tells screen readers, and as shown (with breaks).
+    if (!tag.isValid()) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
+                   ->text(QAccessible::Description),
+               meldung);
+      QCOMPARE(QString(hinweisfeld()->text()).remove(QChar(0x200B)), meldung);
+    }
   }
 
   // A long paste's hint, and the message "umrechnen" gives for it, break
