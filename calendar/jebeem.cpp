@@ -101,6 +101,13 @@ std::string monatstitel(const JebeemDatum& d) {
   return std::string(text, monatsname_schreiben(text, d));
 }
 
+std::string monatsname(const JebeemDatum& d) {
+  namen_pruefen(d);
+  const Monatsname& n = monatsnamen_mit_blank[static_cast<std::size_t>(
+      d.monat1 * anzahl_namen + d.monat2)];
+  return std::string(n.text.data(), n.laenge - 1);  // without the blank
+}
+
 std::array<std::optional<TDate>, tage_je_monat> monatstage(
     const JebeemDatum& d) {
   JebeemDatum erster = d;

@@ -172,6 +172,8 @@ void ergebnistext_anhaengen(std::string& aus, TDate s, TDate tie,
 // The name of the month of `d` with its year, "Vriha'vriha 524".
 // Throws Fehler when a name position lies outside 0..9.
 std::string monatstitel(const JebeemDatum& d);
+// The name of the month of `d` alone, "Vriha'vriha"; the same checks.
+std::string monatsname(const JebeemDatum& d);
 
 // The Gregorian day of each of the 15 days of the month of `d`; nothing
 // for a day before 01.01.0001 or after 31.12.9999. Day k of the month is

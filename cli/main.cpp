@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fantasykalender.h"
 #include "jebeem.h"
 #include "kalenderdatei.h"
 #include "lesen.h"
@@ -24,6 +25,7 @@ constexpr std::string_view hilfe_kopf =
     "        jebeem -m [DATUM]\n"
     "        jebeem -m -r TEXT\n"
     "        jebeem --ics JAHR > JAHR.ics\n"
+    "        jebeem --fantasy-calendar [DATUM] > jebeem-kalender.json\n"
     "\n"
     "Rechnet gregorianische Tage in J'ebeem-Daten um und zurück.\n"
     "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der Stummen Zeit.\n"
@@ -124,23 +126,28 @@ bool hervorheben() {
          jebeem::zeigt_hervorhebung(jebeem::ausgabe_fd);
 }
 
+// The one day that -m and --fantasy-calendar work on: DATUM in `eingabe`,
+// or with -r the J'ebeem date there. Throws Fehler with the message.
+jebeem::TDate einen_tag_lesen(std::string_view eingabe,
+                              jebeem::Richtung richtung) {
+  const std::string_view e = jebeem::ohne_leerraum(eingabe);
+  if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
+  if (richtung == jebeem::Richtung::rueckwaerts) {
+    // Refuses a date whose day is out of range.
+    return jebeem::rueckwaerts(e).oder_werfen();
+  }
+  return jebeem::tageswort(e)
+             ? jebeem::lies_datum(e, heute_bei_bedarf()()).oder_werfen()
+             : jebeem::lies_gregorianisch(e).oder_werfen();
+}
+
 Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
                              jebeem::Richtung richtung) {
   try {
-    const std::string_view e = jebeem::ohne_leerraum(eingabe);
-    if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
-    jebeem::JebeemDatum d;
-    if (richtung == jebeem::Richtung::rueckwaerts) {
-      // Refuses a date whose day is out of range.
-      jebeem::rueckwaerts(e).oder_werfen();
-      d = jebeem::lies_jebeem(e).oder_werfen();
-    } else {
-      const jebeem::TDate s =
-          jebeem::tageswort(e)
-              ? jebeem::lies_datum(e, heute_bei_bedarf()()).oder_werfen()
-              : jebeem::lies_gregorianisch(e).oder_werfen();
-      d = jebeem::nach_jebeem(s, jebeem::tiedatum).datum;
-    }
+    const jebeem::JebeemDatum d =
+        jebeem::nach_jebeem(einen_tag_lesen(eingabe, richtung),
+                            jebeem::tiedatum)
+            .datum;
     jebeem::schreiben(jebeem::ausgabe_fd,
                       jebeem::monatsblatt(d, hervorheben()));
     return alles_gut;
@@ -148,6 +155,22 @@ Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
     melden(f.what());
     return eingabefehler;
   }
+}
+
+// The calendar as a Fantasy-Calendar file with the day in `eingabe` as its
+// current date; made whole before anything is written, so that a day it
+// refuses leaves standard output empty.
+Rueckgabe fantasy_kalender_schreiben(std::string_view eingabe,
+                                     jebeem::Richtung richtung) {
+  std::string datei;
+  try {
+    datei = jebeem::fantasy_kalender(einen_tag_lesen(eingabe, richtung));
+  } catch (const jebeem::Fehler& f) {
+    melden(f.what());
+    return eingabefehler;
+  }
+  jebeem::schreiben(jebeem::ausgabe_fd, datei);
+  return alles_gut;
 }
 
 // Converts, writes the results, then the messages.
@@ -238,6 +261,7 @@ Rueckgabe kalender_schreiben(std::string_view text) {
 struct Auftrag {
   jebeem::Richtung richtung = jebeem::Richtung::vorwaerts;
   bool monat = false;
+  bool fantasy = false;  // --fantasy-calendar
   std::optional<std::string_view> ics;
   int striche = 0;  // "-": standard input, also at a terminal
   std::vector<std::string_view> eingaben;
@@ -266,17 +290,32 @@ Rueckgabe umrechnen(const Auftrag& a) {
 
 // Does what the options ask for, once they fit together.
 Rueckgabe ausfuehren(const Auftrag& a) {
-  if (a.striche > 1 ||
-      (a.striche > 0 && (a.ics || a.monat || !a.eingaben.empty()))) {
+  if (a.striche > 1 || (a.striche > 0 && (a.ics || a.monat || a.fantasy ||
+                                          !a.eingaben.empty()))) {
     return nutzungsfehler(
         "- steht allein: es liest die Eingaben von der Standardeingabe.");
   }
   if (a.ics) {
-    if (a.monat || a.richtung == jebeem::Richtung::rueckwaerts ||
+    if (a.monat || a.fantasy || a.richtung == jebeem::Richtung::rueckwaerts ||
         !a.eingaben.empty()) {
       return nutzungsfehler("--ics steht allein, mit dem Jahr als Argument.");
     }
     return kalender_schreiben(*a.ics);
+  }
+  if (a.fantasy) {
+    if (a.monat) {
+      return nutzungsfehler(
+          "--fantasy-calendar und -m lassen sich nicht verbinden.");
+    }
+    if (a.eingaben.size() > 1) {
+      return nutzungsfehler(
+          "--fantasy-calendar nimmt einen einzigen Tag als aktuellen.");
+    }
+    if (a.eingaben.empty() && a.richtung == jebeem::Richtung::rueckwaerts) {
+      return nutzungsfehler("--fantasy-calendar -r braucht ein J'ebeem-Datum.");
+    }
+    return fantasy_kalender_schreiben(
+        a.eingaben.empty() ? "heute" : a.eingaben[0], a.richtung);
   }
   if (a.monat) {
     if (a.eingaben.size() > 1) {
@@ -308,6 +347,9 @@ Rueckgabe aufrufen(std::span<const char* const> argv) {
         break;
       case Option::ics:
         a.ics = g.wert;
+        break;
+      case Option::fantasy_calendar:
+        a.fantasy = true;
         break;
       case Option::hilfe:
         jebeem::schreiben(jebeem::ausgabe_fd,

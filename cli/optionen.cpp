@@ -21,6 +21,13 @@ constexpr Optionsangabe tabelle[] = {
      "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
      "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
      "J'ebeem-Datum als Titel"},
+    {Option::fantasy_calendar, "", "--fantasy-calendar", "",
+     "der J'ebeem-Kalender als Datei für Fantasy-Calendar,\n"
+     "Calendarium (Obsidian) und Calendaria (Foundry VTT),\n"
+     "mit DATUM (ohne DATUM: heute) oder -r TEXT als\n"
+     "aktuellem Tag; die Woche hat 15 Tage wie ein Monat,\n"
+     "so ist jeder Monat eine Zeile und die Spalte nennt\n"
+     "den Tag des Monats"},
     {Option::hilfe, "-h", "--help", "", "diese Hilfe zeigen"},
     {Option::version, "-V", "--version", "", "die Version zeigen"},
     {Option::ende, "", "--", "", "alles Folgende ist Eingabe, keine Option"},
@@ -71,9 +78,16 @@ std::string optionshilfe() {
       namen += ' ';
       namen += o.argument;
     }
-    namen.resize(namensspalte, ' ');
+    std::string einzug;
+    if (namen.size() + 2 > namensspalte) {
+      // Too long for the column: the names on a line of their own.
+      text += "  " + namen + '\n';
+      einzug.assign(2 + namensspalte, ' ');
+    } else {
+      namen.resize(namensspalte, ' ');
+      einzug = "  " + namen;
+    }
     std::string_view zeilen = o.hilfe;
-    std::string einzug = "  " + namen;
     for (;;) {
       const std::size_t ende = zeilen.find('\n');
       text += einzug;

@@ -27,6 +27,7 @@ enum class Option {
   rueckwaerts,
   monat,
   ics,
+  fantasy_calendar,
   hilfe,
   version,
   ende,             // "--": everything after it is input
@@ -45,7 +46,9 @@ struct Optionsangabe {
 const std::span<const Optionsangabe> optionsliste();
 
 // The lines of --help that list the options: each option's names (and
-// argument) in a column of 19 characters, its text beside them.
+// argument) in a column of 19 characters, its text beside them; names
+// that leave less than two blanks before the text stand on a line of
+// their own, the text below.
 std::string optionshilfe();
 
 // An option as given, with its argument.

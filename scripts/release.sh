@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds every artifact of this version into build/release/: the Debian
-# package (dpkg-buildpackage from debian/), the Windows zip and installer,
+# packages (dpkg-buildpackage from debian/: the programs, the Plasma
+# calendar plugin, the GNOME Shell extension), the Windows zip and installer,
 # the page, the npm package and SHA256SUMS over them; prints the folder's
 # path as its last line.
 #
@@ -65,7 +66,11 @@ pakete_sicherstellen $(sed -n 's/.*Unmet build dependencies: //p' <<<"$unerfuell
 if [ "${JEBEEM_RELEASE_TESTS:-0}" = 1 ]; then
   sed -n '/tests passed\|tests failed/p' "$bau/deb.log"
 fi
-cp "$bau/jebeem-datum_${version}_$(dpkg --print-architecture).deb" "$ziel"/
+# The programs, the Plasma calendar plugin and the GNOME Shell extension.
+arch=$(dpkg --print-architecture)
+cp "$bau/jebeem-datum_${version}_$arch.deb" \
+  "$bau/plasma-calendar-jebeem-datum_${version}_$arch.deb" \
+  "$bau/gnome-shell-extension-jebeem-datum_${version}_all.deb" "$ziel"/
 
 echo "== Windows: Zip und Installationsprogramm"
 cmake -S "$quelle" -B "$bau/windows" -G Ninja \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything with the tests and runs the whole test suite: once as
-# built for users, as WebAssembly, cross-built for Windows under wine, once
+# built for users (with CMake's default generator, the others with Ninja), as WebAssembly, cross-built for Windows under wine, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
 # target for a short, bounded time. The release (scripts/release.sh) is
 # built once, and its own Debian package, zip and installer are what the
@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts faketime unicode-data
+  python3-icalendar khal bash-completion devscripts faketime make unicode-data \
+  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -22,23 +23,37 @@ python=-DPython3_EXECUTABLE=/usr/bin/python3
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Tests"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$python"
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+echo "== Tests (mit dem voreingestellten Generator von CMake)"
+# The generator plain `cmake -S . -B build` takes (Unix Makefiles on
+# Debian); every other build here uses Ninja, so both are checked. Its own
+# folder: a build folder keeps the generator it was made with.
+env -u CMAKE_GENERATOR cmake -S . -B build/make \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  "$python"
+cmake --build build/make -j "$jobs"
+ctest --test-dir build/make --output-on-failure -j "$jobs"
 
 echo "== Veröffentlichung (scripts/release.sh)"
 # With the tests of the package build, on the programs as packed.
 release=$(JEBEEM_RELEASE_TESTS=1 scripts/release.sh | tail -n 1)
 
-echo "== Debian-Paket der Veröffentlichung"
-tests/paket_test.sh "$release"/jebeem-datum_*.deb
+echo "== Debian-Pakete der Veröffentlichung"
+tests/paket_test.sh "$release"/*.deb
+# The Plasma plugin as its package installs it, loaded as Plasma does.
+plasma=$(mktemp -d)
+dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
+QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
+  build/test/tests/desktop/plasma_test
+rm -rf "$plasma"
+# The GNOME Shell extension from its package, in a headless GNOME Shell.
+pakete_sicherstellen gnome-shell dbus-daemon python3-gi
+/usr/bin/python3 tests/desktop/gnome_test.py \
+  "$release"/gnome-shell-extension-jebeem-datum_*.deb build/gnome-paket.png
 
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
   firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
-  gir1.2-webkit2-4.1 python3-gi xvfb
+  gir1.2-webkit2-4.1 python3-gi xvfb gnome-shell dbus-daemon
 # npm packs and tests the library's npm package.
 npm_von_debian
 web_umgebung

@@ -11,10 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 # The window's key-press test needs Xvfb, xdotool, xclip, ImageMagick and
-# wine's own fonts.
+# wine's own fonts; the command line's sessions faketime.
 pakete_sicherstellen cmake ninja-build g++-mingw-w64-x86-64-posix \
   googletest wine wine64 fonts-wine nsis python3 xvfb xdotool xclip imagemagick \
-  locales-all unzip
+  locales-all unzip faketime
 bau=build/windows
 cmake -S . -B "$bau" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Unpacks the Debian package into a scratch root and checks that it holds
+# Unpacks each Debian package into a scratch root and checks that it holds
 # what a desktop install needs, that apt could install it here, that the
 # installed programs run and carry every hardening of Debian's build flags;
-# then lintian and appstreamcli judge it and must find no error and no
-# warning.
-#   tests/paket_test.sh PAKET.deb
+# then lintian (and appstreamcli for the window's) judge it and must find
+# no error and no warning. The packages of the desktops' clocks: the GNOME
+# Shell extension where GNOME Shell looks for it, for the shell versions it
+# is written for; the Plasma calendar plugin where Plasma's Qt 5 looks,
+# without Qt 6. The window's package depends on neither desktop.
+#   tests/paket_test.sh PAKET.deb...
 set -euo pipefail
-paket=$1
 wurzel=$(mktemp -d)
 trap 'rm -rf "$wurzel"' EXIT
-dpkg-deb -x "$paket" "$wurzel"
 
 fehler=0
+bestanden=0
+durchgefallen=0
 pruefe() { if ! "$@"; then echo "FEHLER: $*" >&2; fehler=1; fi; }
+
+# Lintian's errors and warnings; its infos (among them English spelling
+# checks on German words) are left to the reader.
+lintian_pruefen() {
+  local befund
+  befund=$(lintian --fail-on error,warning "$1" 2>&1 | grep -v 'root privileges' || true)
+  pruefe test -z "$(grep -E '^[EW]:' <<<"$befund")"
+  [ -z "$befund" ] || echo "$befund"
+}
+
+# Every dependency can be met from this system's archives.
+installierbar() {
+  apt-get install -s -qq "$(realpath "$1")" >/dev/null
+}
+
+fenster_paket() {
+local paket=$1
 
 metainfo=usr/share/metainfo/invalid.jebeem_datum.JebeemDatum.metainfo.xml
 for datei in usr/bin/jebeem usr/bin/jebeem-datum \
@@ -30,8 +50,7 @@ for p in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n libc6 \
     fonts-liberation2; do
   pruefe grep -q "$p" <<<"$abh"
 done
-# Every dependency can be met from this system's archives.
-pruefe apt-get install -s -qq "$(realpath "$paket")" >/dev/null
+pruefe installierbar "$paket"
 if command -v desktop-file-validate >/dev/null; then
   pruefe desktop-file-validate "$wurzel/usr/share/applications/jebeem-datum.desktop"
 fi
@@ -57,17 +76,67 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 2 "$wurzel/usr/bin/jebeem-datum" || status=$?
 pruefe test "$status" -eq 124
 
-# Lintian's errors and warnings; its infos (among them English spelling
-# checks on German words) are left to the reader.
-befund=$(lintian --fail-on error,warning "$paket" 2>&1 | grep -v 'root privileges' || true)
-pruefe test -z "$(grep -E '^[EW]:' <<<"$befund")"
-[ -z "$befund" ] || echo "$befund"
+lintian_pruefen "$paket"
 pruefe appstreamcli validate --no-net "$wurzel/$metainfo"
+# The window's package needs neither desktop.
+pruefe test -z "$(grep -Eio 'gnome|plasma|kf5|qt5' <<<"$abh" || true)"
+}
 
-if [ "$fehler" -eq 0 ]; then
-  echo "Paket in Ordnung: $(basename "$paket")"
-  echo "1 passed, 0 failed"
-else
-  echo "0 passed, 1 failed"
-fi
-exit "$fehler"
+gnome_paket() {
+  local paket=$1 uuid=jebeem-datum@jebeem-datum.invalid
+  local ordner=$wurzel/usr/share/gnome-shell/extensions/$uuid
+  for datei in metadata.json extension.js kalender.js stylesheet.css \
+      jebeem-kalender/index.mjs jebeem-kalender/kalender.mjs \
+      ../../../doc/gnome-shell-extension-jebeem-datum/copyright; do
+    pruefe test -f "$ordner/$datei"
+  done
+  pruefe test "$(dpkg-deb -f "$paket" Architecture)" = all
+  # The folder is named by the uuid; the shell versions are the ones the
+  # package depends on.
+  pruefe grep -q "\"uuid\": \"$uuid\"" "$ordner/metadata.json"
+  pruefe grep -q '"shell-version": \["43"\]' "$ordner/metadata.json"
+  pruefe grep -q 'gnome-shell (>= 43~), gnome-shell (<< 44~)' \
+    <<<"$(dpkg-deb -f "$paket" Depends)"
+  pruefe installierbar "$paket"
+  lintian_pruefen "$paket"
+}
+
+plasma_paket() {
+  local paket=$1 plugin
+  plugin=$wurzel/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins/plasmacalendarplugins/jebeemdatum.so
+  pruefe test -f "$plugin"
+  pruefe test -f "$wurzel/usr/share/doc/plasma-calendar-jebeem-datum/copyright"
+  local abh
+  abh=$(dpkg-deb -f "$paket" Depends)
+  pruefe grep -q libkf5calendarevents5 <<<"$abh"
+  pruefe grep -q libqt5core5a <<<"$abh"
+  pruefe test -z "$(readelf -d "$plugin" | grep 'Qt6' || true)"
+  local haertung
+  haertung=$(hardening-check "$plugin" || true)
+  for punkt in 'Stack protected' 'Fortify Source functions' \
+      'Read-only relocations' 'Immediate binding'; do
+    pruefe grep -q "^ $punkt: yes" <<<"$haertung"
+  done
+  pruefe installierbar "$paket"
+  lintian_pruefen "$paket"
+}
+
+for paket in "$@"; do
+  rm -rf "${wurzel:?}"/*
+  dpkg-deb -x "$paket" "$wurzel"
+  fehler=0
+  case $(dpkg-deb -f "$paket" Package) in
+    jebeem-datum) fenster_paket "$paket" ;;
+    gnome-shell-extension-jebeem-datum) gnome_paket "$paket" ;;
+    plasma-calendar-jebeem-datum) plasma_paket "$paket" ;;
+    *) echo "FEHLER: unbekanntes Paket $paket" >&2; fehler=1 ;;
+  esac
+  if [ "$fehler" -eq 0 ]; then
+    echo "Paket in Ordnung: $(basename "$paket")"
+    bestanden=$((bestanden + 1))
+  else
+    durchgefallen=$((durchgefallen + 1))
+  fi
+done
+echo "$bestanden passed, $durchgefallen failed"
+[ "$durchgefallen" -eq 0 ]

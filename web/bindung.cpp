@@ -8,6 +8,8 @@
 //     //  gjahr: 2272, gmonat: 4, gtag: 30}
 //   m.rueckwaerts("6", 3, 3, "524")
 //     // {fehler: "", jahr: 2272, monat: 4, tag: 30, jahrFeld: 524}
+//   m.fantasyKalender(2272, 4, 30)
+//     // {fehler: "", text: the file jebeem --fantasy-calendar writes}
 //
 // The page's year picker spans every year the serials reach (jahrMin to
 // jahrMax), so every day converts there and back to itself; a year text
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "befehle.h"
+#include "fantasykalender.h"
 #include "lesen.h"
 
 namespace {
@@ -163,6 +166,21 @@ emscripten::val tagesliste() {
   return liste;
 }
 
+// The J'ebeem calendar as a Fantasy-Calendar file with the Gregorian day
+// jahr-monat-tag as its current date, as `jebeem --fantasy-calendar`
+// writes it: {fehler, text}.
+emscripten::val fantasy_kalender(int jahr, int monat, int tag) {
+  emscripten::val e = emscripten::val::object();
+  try {
+    e.set("text", jebeem::fantasy_kalender(jebeem::serial(jahr, monat, tag)));
+    e.set("fehler", std::string());
+  } catch (const jebeem::Fehler& f) {
+    e.set("text", std::string());
+    e.set("fehler", std::string(f.what()));
+  }
+  return e;
+}
+
 std::string monatsname(int position) {
   if (position < 0 || position >= jebeem::anzahl_namen) return {};
   return std::string(jebeem::monatsnamen[static_cast<std::size_t>(position)]);
@@ -199,6 +217,7 @@ EMSCRIPTEN_BINDINGS(jebeem) {
   function("tagesliste", &tagesliste);
   function("lies", &lies);
   function("monatsblatt", &monatsblatt);
+  function("fantasyKalender", &fantasy_kalender);
   function("monatsname", &monatsname);
   function("kleingeschrieben", &kleingeschrieben);
   constant("anzahlNamen", jebeem::anzahl_namen);

@@ -75,6 +75,8 @@ def main():
     teile.append("};\n")
     neu = "".join(teile)
     if not os.path.exists(ausgabe) or open(ausgabe, encoding="utf-8").read() != neu:
+        # Ninja makes the output's folder, the Makefile generators do not.
+        os.makedirs(os.path.dirname(os.path.abspath(ausgabe)), exist_ok=True)
         with open(ausgabe, "w", encoding="utf-8") as datei:
             datei.write(neu)
 

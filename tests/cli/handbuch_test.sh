@@ -13,7 +13,7 @@ im_handbuch=$(awk '
   drin && tag {
     tag = 0
     gsub(/\\-/, "-")
-    while (match($0, /(^|[ "])-(-?[A-Za-z]*)/)) {
+    while (match($0, /(^|[ "])-(-?[A-Za-z]*(-[A-Za-z]+)*)/)) {
       name = substr($0, RSTART, RLENGTH); sub(/^[ "]/, "", name)
       print name
       $0 = substr($0, RSTART + RLENGTH)

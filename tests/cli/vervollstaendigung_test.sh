@@ -57,6 +57,8 @@ if [[ $hilfe != *--rueckwaerts* ]]; then
 fi
 pruefe "$hilfe" "-"
 pruefe "--ics" "--i"
+pruefe "--fantasy-calendar" "--f"
+pruefe "heute" "--fantasy-calendar" "h"
 pruefe "" "--ics" ""
 pruefe "" "-r" ""
 pruefe "" "--rueckwaerts" "6." ""

@@ -1022,6 +1022,25 @@ class FensterTest : public QObject {
     QVERIFY(dreissig->state().selected);
     QCOMPARE(zelle_von(QDate(2272, 5, 1))->text(QAccessible::Name),
              QStringLiteral("Mittwoch, 1. Mai 2272"));
+    // The grey "1" right after 29 February 2272, in the fifth row, found
+    // by what the grid shows: the next month's first day.
+    kalender()->setSelectedDate(QDate(2272, 2, 29));
+    QAbstractItemModel* m = raster()->model();
+    QModelIndex nach_dem_29;
+    for (int r = 1; r < m->rowCount(); ++r) {
+      for (int c = 0; c + 1 < m->columnCount(); ++c) {
+        if (m->index(r, c).data().toString() == u"29") {
+          nach_dem_29 = m->index(r, c + 1);
+        }
+      }
+    }
+    QCOMPARE(nach_dem_29.data().toString(), QStringLiteral("1"));
+    QAccessibleInterface* maerz =
+        t->cellAt(nach_dem_29.row() - 1, nach_dem_29.column());
+    QCOMPARE(maerz->text(QAccessible::Name),
+             QStringLiteral("Freitag, 1. März 2272"));
+    QCOMPARE(maerz->text(QAccessible::Description),
+             QStringLiteral("6. Menkha'noctro 524 nach der stummen Zeit"));
     const QDate heute = QDate::currentDate();
     kalender()->setSelectedDate(heute);
     QVERIFY(zelle_von(heute)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window on a real X server, clicked by real mouse clicks (xdotool):
-// the calendar's tooltip takes no click from the user. Run by
-// mit_xvfb.sh on a fresh Xvfb.
+// the calendar's tooltip takes no click from the user, and the typed-date
+// field's context menu takes no typed date. Run by mit_xvfb.sh on a fresh
+// Xvfb.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,13 +46,14 @@ class KlickTest : public QObject {
     return steuerelement<T>(*fenster, name);
   }
   MonatsKalender* kalender() { return control<MonatsKalender>("kal_kalender"); }
-  // A real click of the left button at `ort` on the screen, through X.
-  static void klick(QPoint ort) {
+  // A real click at `ort` on the screen, through X: of the left button,
+  // or of button `knopf` (3: the right one).
+  static void klick(QPoint ort, int knopf = 1) {
     QCOMPARE(
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"),
                            QString::number(ort.x()), QString::number(ort.y()),
-                           QStringLiteral("click"), QStringLiteral("1")}),
+                           QStringLiteral("click"), QString::number(knopf)}),
         0);
   }
   static void klick_auf(const QWidget* w) { klick(auf_dem_schirm(w).center()); }
@@ -137,6 +140,36 @@ class KlickTest : public QObject {
     QVERIFY(tag < QDate(2272, 5, 7));
     klick(mitte);
     QTRY_COMPARE(kalender()->selectedDate(), tag);
+  }
+  // A right-click in the typed-date field opens the field's own menu and
+  // takes nothing: the field stays open with the text as typed, the
+  // selection stays, and Escape back in the field, Enter takes the day.
+  void contextMenuLeavesTheTypedDate() {
+    auto* raster = kalender()->tagesraster();
+    raster->setFocus();
+    QTRY_VERIFY(raster->hasFocus());
+    tasten({QStringLiteral("type"), QStringLiteral("--delay"),
+            QStringLiteral("20"), QStringLiteral("29.02.2272")});
+    auto* feld =
+        kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
+    QVERIFY(feld);
+    QTRY_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    feld->setSelection(3, 2);
+    klick(auf_dem_schirm(feld).center(), 3);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QVERIFY(feld->isVisible());
+    QCOMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    QCOMPARE(feld->selectedText(), QStringLiteral("02"));
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    tasten({QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(feld->hasFocus());
+    QVERIFY(feld->isVisible());
+    QCOMPARE(feld->selectedText(), QStringLiteral("02"));
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    tasten({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    QVERIFY(!feld->isVisible());
   }
 };
 

@@ -11,8 +11,13 @@ compared step by step with the German text a user must hear.
     orca_test.py PROGRAMM               checks the steps
     orca_test.py PROGRAMM --mitschrift  prints what Orca says at each step
 
-Everything runs in a scratch home of its own and is ended on exit; the
-whole run stops after a fixed time, whatever hangs.
+Everything runs in a scratch home of its own and is ended on exit. A
+step waits for what Orca says, not for a fixed time: it ends once all its
+texts have come and Orca has gone quiet; a missing text fails it as soon
+as Orca, having spoken for the step, has been quiet a while. The waits'
+ceilings, and the whole run's, grow with the build's JEBEEM_ZEITFAKTOR
+(the sanitizer build sets it) and with the machine's load, so that a slow
+machine fails no step for time alone; whatever hangs, the run stops.
 """
 
 import os
@@ -26,10 +31,13 @@ import threading
 import time
 import tty
 
-GESAMTZEIT = 150  # seconds for the whole run
-STILLE = 0.8  # seconds without new speech that end a step
-LANGE_STILLE = 3  # the same while some expected text has not come
-SCHRITTZEIT = 8  # seconds at most for one step
+# Seconds; the ceilings times zeitfaktor(), the whole run's and the
+# quiet after speaking times the build's part of it only.
+GESAMTZEIT = 240  # for the whole run
+STILLE = 0.8  # Orca quiet after a step's texts came: the step is over
+LANGE_STILLE = 3  # Orca quiet after speaking, a text missing: step failed
+SCHRITTZEIT = 20  # at most for one step, also one where Orca says nothing
+STUMME_SCHRITTE = 2  # steps in a row without a word end the walk
 
 # (what the user does, the keys, what Orca must say: each text must come,
 # in this order, in the lines spoken for the step; a text starting with
@@ -87,8 +95,12 @@ SCHRITTE = [
     ("Leertaste: unteres umrechnen", ["space"], ["15.05.2272"]),
     ("Tab auf den gregorianischen Tag", ["Tab"],
      ["Gregorianischer Tag des J'ebeem-Datums Text", "15.05.2272 ausgewählt"]),
-    ("Tab, Tab zum Kalender", ["Tab", "Tab"],
-     ["Hinweis zum J'ebeem-Datum", "Dienstag, 30. April 2272, ausgewählt",
+    # One Tab a step: Orca, behind on a busy machine, would name only the
+    # last focus of two.
+    ("Tab auf die Anleitung zum J'ebeem-Datum", ["Tab"],
+     ["Hinweis zum J'ebeem-Datum"]),
+    ("Tab zum Kalender", ["Tab"],
+     ["Dienstag, 30. April 2272, ausgewählt",
       "6. Vriha'vriha 524 nach der stummen Zeit", "!Mittwoch, 1. Mai"]),
     ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
     ("Escape: zurück zum Tag", ["Escape"],
@@ -123,7 +135,7 @@ SCHRITTE = [
 FOKUS = {
     "Leertaste: oberes umrechnen": ["Gregorianischen Tag umrechnen"],
     "Pfeil runter im J'ebeem-Tag": ["J'ebeem-Tag"],
-    "Tab, Tab zum Kalender": ["Tage des Monats",
+    "Tab zum Kalender": ["Tage des Monats",
                               "Dienstag, 30. April 2272, ausgewählt"],
 }
 
@@ -135,13 +147,25 @@ TASTEN = {".": "period", "-": "minus"}
 ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)(?: voice=\w+)?\[?\{")
 
 
+def zeitfaktor(mit_last=True):
+    """How much slower than a quiet machine's this run may be: the build's
+    factor (JEBEEM_ZEITFAKTOR), times the load per core above one, up to
+    five."""
+    faktor = float(os.environ.get("JEBEEM_ZEITFAKTOR") or 1)
+    if mit_last:
+        last = os.getloadavg()[0] / (os.cpu_count() or 1)
+        faktor *= min(max(last, 1.0), 5.0)
+    return faktor
+
+
 def warte_auf(bedingung, sekunden, was):
+    sekunden *= zeitfaktor()
     frist = time.monotonic() + sekunden
     while time.monotonic() < frist:
         if bedingung():
             return
         time.sleep(0.05)
-    raise RuntimeError(f"{was}: nach {sekunden} s noch nicht so weit")
+    raise RuntimeError(f"{was}: nach {sekunden:.0f} s noch nicht so weit")
 
 
 def heim_anlegen(heim):
@@ -176,6 +200,7 @@ class Lauf:
         self.prozesse = []
         self.zeilen = []  # all that Orca has spoken
         self.gelesen = 0
+        self.zuletzt = time.monotonic()  # when Orca last wrote a line
         self.gestartet = threading.Event()
 
     def starte(self, befehl, **kw):
@@ -241,6 +266,8 @@ class Lauf:
                 kopie.write(stueck)
                 rest += stueck
                 *ganze, rest = rest.split(b"\n")
+                if ganze:
+                    self.zuletzt = time.monotonic()
                 for zeile in ganze:
                     text = zeile.decode("utf-8", errors="replace")
                     if "ORCA: ATSPI registry initialized" in text:
@@ -256,24 +283,27 @@ class Lauf:
         self.gelesen += len(neu)
         return neu
 
-    def abwarten(self, erwartet=()):
-        """Collects what Orca says for a step: until it is silent for
-        STILLE seconds once all `erwartet` texts have come, for LANGE_STILLE
-        seconds before, or SCHRITTZEIT seconds in all."""
+    def abwarten(self, erwartet=(), seit=None):
+        """Collects what Orca says for a step whose keys went at the time
+        `seit`: once all `erwartet` texts have come, until Orca has
+        written nothing (speech or any other line of its log) for STILLE
+        seconds; while some have not, until it has been quiet that long
+        for LANGE_STILLE seconds after speaking for the step, or for
+        SCHRITTZEIT seconds in all. Without `seit`, lets Orca end what
+        it is at, at once if it is quiet already."""
         zeilen = []
-        frist = time.monotonic() + SCHRITTZEIT
-        zuletzt = time.monotonic()
-        while time.monotonic() < frist:
-            neu = self.gesprochen()
-            if neu:
-                zeilen += neu
-                zuletzt = time.monotonic()
-            else:
-                fertig = not pruefen(erwartet, zeilen, nur_gesagtes=True)
-                if time.monotonic() - zuletzt >= (
-                        STILLE if fertig else LANGE_STILLE):
+        beginn = time.monotonic()
+        frist = beginn + SCHRITTZEIT * zeitfaktor()
+        lange_stille = LANGE_STILLE * zeitfaktor(mit_last=False)
+        while time.monotonic() < frist and self.orca.poll() is None:
+            zeilen += self.gesprochen()
+            ruhe = time.monotonic() - max(self.zuletzt, seit or 0)
+            if not pruefen(erwartet, zeilen, nur_gesagtes=True):
+                if ruhe >= STILLE:
                     break
-            time.sleep(0.1)
+            elif zeilen and ruhe >= lange_stille:
+                break
+            time.sleep(0.05)
         return zeilen
 
     def los(self):
@@ -287,8 +317,18 @@ class Lauf:
         tty.setraw(schreiber)
         threading.Thread(target=self.mitlesen, args=(leser,),
                          daemon=True).start()
-        self.starte(["orca", "--replace", "-d", "braille",
-                     "--debug-file=" + os.ttyname(schreiber)], env=u,
+        # Orca looks for other Orcas of the user with pgrep, refusing to
+        # start beside them or, with --replace, killing them: its pgrep
+        # here looks in this run's session only, so that another run's
+        # Orca, or the desktop's, and this one leave each other alone.
+        eigene = os.path.join(self.arbeit, "programme")
+        os.makedirs(eigene)
+        with open(os.path.join(eigene, "pgrep"), "w") as f:
+            f.write('#!/bin/sh\nexec /usr/bin/pgrep -s 0 "$@"\n')
+        os.chmod(os.path.join(eigene, "pgrep"), 0o755)
+        self.orca = self.starte(["orca", "-d", "braille",
+                     "--debug-file=" + os.ttyname(schreiber)],
+                    env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
         # Orca is ready once it listens to the accessibility bus.
         warte_auf(self.gestartet.is_set, 40, "Orca")
@@ -308,22 +348,35 @@ class Lauf:
         time.sleep(0.5)
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
+        seit = time.monotonic()
         ergebnisse = []
+        stumm = 0
         for name, tasten, erwartet in SCHRITTE:
             if tasten:
                 self.abwarten()
-            for t in tasten:
-                subprocess.run(["xdotool", "key", "--delay", "30",
-                                TASTEN.get(t, t)], env=u, timeout=10)
-            gesprochen = self.abwarten(erwartet)
+                for t in tasten:
+                    subprocess.run(["xdotool", "key", "--delay", "30",
+                                    TASTEN.get(t, t)], env=u, timeout=10)
+                seit = time.monotonic()
+            gesprochen = self.abwarten(erwartet, seit)
             fehler = []
+            stumm = 0 if gesprochen else stumm + 1
+            if self.orca.poll() is not None:
+                fehler.append(f"Orca hat sich beendet ({self.orca.returncode})"
+                              "; die übrigen Schritte entfallen")
+                stumm = STUMME_SCHRITTE
+            elif stumm == STUMME_SCHRITTE:
+                fehler.append(f"Orca sagt {stumm} Schritte lang nichts "
+                              "mehr; die übrigen Schritte entfallen")
             if name in FOKUS:
                 r = subprocess.run([sys.executable, os.path.abspath(__file__),
                                     "--zustaende"] + FOKUS[name], env=u,
                                    capture_output=True, text=True, timeout=60)
-                fehler = r.stdout.splitlines() + (
+                fehler += r.stdout.splitlines() + (
                     [r.stderr.strip()] if r.returncode > 1 else [])
             ergebnisse.append((name, erwartet, gesprochen, fehler))
+            if stumm == STUMME_SCHRITTE:
+                break
         return ergebnisse
 
 
@@ -404,7 +457,7 @@ def innen(programm, mitschrift):
             print("  ! " + f)
         fehlschlaege += bool(fehler)
     if not mitschrift:
-        print(f"{len(ergebnisse) - fehlschlaege} von {len(ergebnisse)} "
+        print(f"{len(ergebnisse) - fehlschlaege} von {len(SCHRITTE)} "
               "Schritten wie erwartet gesprochen")
     return 1 if fehlschlaege else 0
 
@@ -424,10 +477,11 @@ def main():
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", programm]
                          + argumente[1:], start_new_session=True)
+    gesamtzeit = GESAMTZEIT * zeitfaktor(mit_last=False)
     try:
-        sys.exit(p.wait(GESAMTZEIT))
+        sys.exit(p.wait(gesamtzeit))
     except subprocess.TimeoutExpired:
-        print(f"Abbruch nach {GESAMTZEIT} s", file=sys.stderr)
+        print(f"Abbruch nach {gesamtzeit:.0f} s", file=sys.stderr)
         os.killpg(p.pid, signal.SIGTERM)
         try:
             p.wait(5)

@@ -9,8 +9,10 @@ Results are checked against a calculation of the test's own (Python's
 date arithmetic and the calendar's closed form), not against the library.
 """
 import datetime
+import json
 import os
 import sys
+import unicodedata
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -49,6 +51,12 @@ UMRECHNEN2 = "J'ebeem-Datum umrechnen"
 ZURUECK = "Gregorianischer Tag des J'ebeem-Datums"
 HEUTE = "Heute umrechnen"
 EINGABE = "J'ebeem-Datum als Text"
+FANTASY = "Für Fantasy-Calendar herunterladen"
+# What `jebeem --fantasy-calendar 2272-04-30` writes, byte for byte (held
+# to the program by tests/cli/fantasy_test.py).
+FANTASY_2272_04_30 = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), os.pardir, "cli",
+    "fantasy-calendar-2272-04-30.json")
 # WebKitGTK has no date picker, and the page no "Kalender" button there.
 MIT_KALENDER = MOTOR != "webkit"
 REIHENFOLGE = [GREG] + [KALENDER] * MIT_KALENDER + [
@@ -234,6 +242,10 @@ class SeiteTest(MitDeutschemBrowser):
             ("decimal commas", "30,04,2272", vriha),
             ("Arabic-Indic digits, blanks around",
              "  \u0663\u0660.\u0660\u0664.\u0662\u0662\u0667\u0662 ", vriha),
+            # An Arabic phone's number pad has its decimal separator.
+            ("Arabic decimal separators",
+             "\u0663\u0660\u066b\u0660\u0664\u066b\u0662\u0662\u0667"
+             "\u0662", vriha),
             ("Devanagari digits",
              "\u0969\u0966.\u0966\u096a.\u0968\u0968\u096d\u0968", vriha),
             ("full-width digits",
@@ -316,24 +328,44 @@ class SeiteTest(MitDeutschemBrowser):
                     "return document.documentElement.scrollWidth"), breite)
 
     def test_calendar_button(self):
-        """The browser's own calendar fills the field in TT.MM.JJJJ."""
+        """The browser's own calendar opens at the field's day; its choice,
+        the range's ends too, fills the field in TT.MM.JJJJ."""
         if not MIT_KALENDER:
             self.assertNotIn(KALENDER, self.s.namen)
             return
-        self.s.datum_tippen("")
-        self.s[KALENDER].click()
+        wahl = self.treiber.find_element(By.ID, "kalenderwahl")
+        # The picker's day as it opens: the field's, or none for no day.
+        for (getippt, offen) in [("17.12.2270", "2270-12-17"),
+                                 ("2272-02-29", "2272-02-29"),
+                                 ("31.02.2272", ""), ("", "")]:
+            with self.subTest(getippt=getippt):
+                self.s.datum_tippen(getippt)
+                self.s[KALENDER].click()
+                self.assertEqual(wahl.get_property("value"), offen)
+                self.s[KALENDER].send_keys(Keys.ESCAPE)
         # The picker's choice, as the browser hands it to the page (its
-        # pop-up is not part of the page that a driver could click).
-        self.s[KALENDER].send_keys(Keys.ESCAPE)
-        self.treiber.execute_script(
-            "const w = document.getElementById('kalenderwahl');"
-            "w.value = '2270-12-17';"
-            "w.dispatchEvent(new Event('change', {bubbles: true}));")
-        self.assertEqual(self.s.wert(GREG), "17.12.2270")
-        self.assertEqual(self.s.fokus(), GREG)
-        self.assertEqual(self.s.wert(JEBEEM), "")
-        self.s[GREG].send_keys(Keys.ENTER)
-        self.assertEqual(self.s.wert(JEBEEM), orakel_jebeem(TIETAG)[1])
+        # pop-up is not part of the page that a driver could click); the
+        # browser offers only days it finds valid there.
+        for tag in [TIETAG, datetime.date(1, 1, 1),
+                    datetime.date(9999, 12, 31)]:
+            with self.subTest(gewaehlt=tag.isoformat()):
+                self.s.datum_tippen("")
+                self.s[KALENDER].click()
+                self.s[KALENDER].send_keys(Keys.ESCAPE)
+                vorher = self.s.wert(JEBEEM)
+                self.assertEqual(self.treiber.execute_script(
+                    "const w = arguments[0];"
+                    "w.value = arguments[1];"
+                    "const stand = [w.value, w.validity.valid];"
+                    "w.dispatchEvent(new Event('change', {bubbles: true}));"
+                    "return stand;", wahl, tag.isoformat()),
+                    [tag.isoformat(), True])
+                self.assertEqual(self.s.wert(GREG), tag.strftime("%d.%m.") +
+                                 "%04d" % tag.year)
+                self.assertEqual(self.s.fokus(), GREG)
+                self.assertEqual(self.s.wert(JEBEEM), vorher)  # not yet
+                self.s[GREG].send_keys(Keys.ENTER)
+                self.assertEqual(self.s.wert(JEBEEM), orakel_jebeem(tag)[1])
 
     def test_reverse_from_pickers(self):
         faelle = [(1, 0, 0, 524), (15, 9, 9, 523), (6, 3, 3, 524),
@@ -503,6 +535,34 @@ class SeiteTest(MitDeutschemBrowser):
         self.assertEqual(self.s.wert(JEBEEM),
                          "6. Vriha'vriha 524 nach der stummen Zeit")
 
+    def test_day_field_described_by_its_hint(self):
+        """A screen reader names the day field with the hint below it."""
+        t = self.treiber
+        hinweis = next(p for p in t.find_elements(By.CSS_SELECTOR, "p")
+                       if p.text.startswith("Einfach ein Datum"))
+        feld = self.s[GREG]
+        self.assertGreaterEqual(hinweis.rect["y"],
+                                feld.rect["y"] + feld.rect["height"])
+        text = " ".join(hinweis.text.split())
+        if MOTOR == "chromium":
+            # Chromium's own accessibility tree, as screen readers get it.
+            knoten = [k for k in t.execute_cdp_cmd(
+                "Accessibility.getFullAXTree", {})["nodes"]
+                if k.get("name", {}).get("value") == GREG
+                and k.get("role", {}).get("value") == "textbox"]
+            self.assertEqual(len(knoten), 1)
+            beschreibung = knoten[0].get("description", {}).get("value", "")
+        else:
+            # The text of the elements the field's aria-describedby names,
+            # as browsers compute a description from it.
+            beschreibung = t.execute_script(
+                "const ids = (arguments[0].getAttribute('aria-describedby')"
+                " || '').split(/\\s+/).filter(Boolean);"
+                "return ids.map((id) => document.getElementById(id))"
+                ".filter(Boolean).map((e) => e.textContent).join(' ');",
+                feld)
+        self.assertEqual(" ".join(beschreibung.split()), text)
+
     def test_live_regions(self):
         self.s[UMRECHNEN1].click()
         status = self.treiber.find_element(By.CSS_SELECTOR, "[role=status]")
@@ -596,8 +656,15 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s = self.oeffnen("#2270-12-17")
         self.assertEqual(s.wert(JEBEEM),
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
-        s = self.oeffnen("#j=6.3.3.524")
-        self.assertEqual(s.wert(ZURUECK), "30.04.2272")
+        # The page's own addresses of J'ebeem dates, the range's first day
+        # in a year below zero among them.
+        for (anker, zurueck) in [("#j=6.3.3.524", "30.04.2272"),
+                                 ("#j=11.2.7.-29", "01.01.0001"),
+                                 ("#j=15.9.9.523", "16.12.2270")]:
+            with self.subTest(anker=anker):
+                s = self.oeffnen(anker)
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual(s.wert(ZURUECK), zurueck)
         # A day that does not exist: said as for the day typed, not shown
         # as a stale result.
         s = self.oeffnen("#2000-02-30")
@@ -654,6 +721,29 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         WebDriverWait(self.treiber, 5).until(
             lambda t: s.wert(JEBEEM).startswith("6. Vriha"))
 
+    def test_reload_shows_the_conversion(self):
+        """Each conversion writes its address; a reload shows it again."""
+        s = self.oeffnen()
+        faelle = [
+            ("back", lambda: (s.waehlen(TAG, "1"), s.waehlen(MONAT1, NAMEN[0]),
+                              s.waehlen(MONAT2, NAMEN[1].lower()),
+                              s[UMRECHNEN2].click()),
+             "#j=1.0.1.524", {ZURUECK: "01.01.2271"}),
+            ("forward", lambda: (s.datum_tippen("01.01.0001"),
+                                 s[UMRECHNEN1].click()),
+             "#0001-01-01", {GREG: "01.01.0001", JEBEEM: orakel_jebeem(
+                 datetime.date(1, 1, 1))[1]}),
+        ]
+        for (richtung, umrechnen, anker, gezeigt) in faelle:
+            with self.subTest(richtung=richtung):
+                umrechnen()
+                url = self.treiber.current_url
+                self.assertEqual(url[url.find("#"):], anker)
+                self.treiber.refresh()
+                s = Seite(self.treiber, laden=False)
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual({n: s.wert(n) for n in gezeigt}, gezeigt)
+
     def test_typed_jebeem_text(self):
         s = self.oeffnen()
         s[EINGABE].send_keys("15. Noctro\u2019noctro 523", Keys.ENTER)
@@ -671,6 +761,14 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s.waehlen(TAG, "15")
         s[UMRECHNEN2].click()
         self.assertEqual(s.wert(ZURUECK), "05.01.0001")
+        # Enter in the text field converts its text, lists touched or not.
+        s[EINGABE].send_keys(Keys.ENTER)
+        self.assertEqual(s.wert(ZURUECK), "30.04.2272")
+        self.assertEqual(s.wert(EINGABE), "")
+        s[EINGABE].send_keys("15. Noctro'noctro 523")
+        s.waehlen(TAG, "1")
+        s[EINGABE].send_keys(Keys.ENTER)
+        self.assertEqual(s.wert(ZURUECK), "16.12.2270")
         s[EINGABE].clear()
         s[EINGABE].send_keys("quatsch", Keys.ENTER)
         self.assertEqual(s.meldung(),
@@ -728,9 +826,73 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         # No way on past the ends of the range.
         self.assertFalse(
             self.treiber.find_element(By.ID, "blatt-vor").is_enabled())
-        self.oeffnen("#0001-01-01")
+        s = self.oeffnen("#0001-01-01")
         self.assertFalse(
             self.treiber.find_element(By.ID, "blatt-zurueck").is_enabled())
+        # A refusal takes the sheet away with the result.
+        blatt = self.treiber.find_element(By.ID, "blatt")
+        for getippt in ["31.02.2272", ""]:
+            with self.subTest(getippt=getippt):
+                s.datum_tippen("2270-12-17")
+                s[GREG].send_keys(Keys.ENTER)
+                self.assertTrue(blatt.is_displayed())
+                s.datum_tippen(getippt)
+                s[GREG].send_keys(Keys.ENTER)
+                self.assertNotEqual(s.meldung(), "")
+                self.assertFalse(blatt.is_displayed(), "sheet still shown")
+
+    def herunterladen(self):
+        """Clicks the download button; gives the name and text of each file
+        the page hands the browser (as the Blob it made), saving none."""
+        t = self.treiber
+        t.execute_script("""
+            window.dateien = [];
+            const blobs = new Map();
+            const erzeugen = URL.createObjectURL.bind(URL);
+            URL.createObjectURL = (b) => {
+              const a = erzeugen(b);
+              blobs.set(a, b);
+              return a;
+            };
+            document.addEventListener("click", (e) => {
+              if (!(e.target instanceof HTMLAnchorElement)) return;
+              e.preventDefault();
+              window.dateien.push({name: e.target.download,
+                                   blob: blobs.get(e.target.href)});
+            }, true);""")
+        Seite(t, laden=False)[FANTASY].click()
+        return t.execute_async_script("""
+            const fertig = arguments[arguments.length - 1];
+            Promise.all(window.dateien.map(async (d) => [
+                d.name, d.blob.type, await d.blob.text()])).then(fertig);""")
+
+    def test_fantasy_calendar_download(self):
+        s = self.oeffnen()
+        self.assertNotIn(FANTASY, s.namen)  # no day shown yet
+        s[UMRECHNEN1].click()
+        # The file jebeem --fantasy-calendar writes for the day shown.
+        with open(FANTASY_2272_04_30, encoding="utf-8") as f:
+            erwartet = f.read()
+        self.assertEqual(self.herunterladen(),
+                         [["jebeem-kalender.json", "application/json",
+                           erwartet]])
+        # Its current date is the day shown, as the format counts days.
+        for tag in [datetime.date(1, 1, 1), TIETAG,
+                    datetime.date(9999, 12, 31)]:
+            with self.subTest(tag=tag.isoformat()):
+                s = self.oeffnen("#" + tag.isoformat())
+                [[_, _, text]] = self.herunterladen()
+                (t, m1, m2, jahr), _ = orakel_jebeem(tag)
+                d = json.loads(text)["dynamic_data"]
+                self.assertEqual(
+                    (d["year"], d["timespan"], d["day"], d["epoch"]),
+                    (jahr, 10 * m1 + m2, t,
+                     1500 * jahr + 15 * (10 * m1 + m2) + t - 1))
+        # No file for a day refused.
+        s.datum_tippen("31.02.2272")
+        s[UMRECHNEN1].click()
+        self.assertFalse(
+            self.treiber.find_element(By.ID, "fantasy").is_displayed())
 
     def test_info_and_icon(self):
         self.oeffnen()
@@ -746,7 +908,6 @@ class SeiteExtrasTest(MitDeutschemBrowser):
 
 def zahlen(text):
     """The runs of digits in `text`, in any script, as ASCII."""
-    import unicodedata
     ergebnis, lauf = [], ""
     for z in text:
         if z.isdigit():
@@ -757,9 +918,14 @@ def zahlen(text):
     return ergebnis + ([lauf] if lauf else [])
 
 
+def schriften(text):
+    """The scripts of the digits in `text`, each by its digit zero."""
+    return {chr(ord(z) - unicodedata.digit(z)) for z in text if z.isdigit()}
+
+
 class SprachenTest(unittest.TestCase):
     """The reverse result is a Gregorian date in every browser language,
-    with the year in four digits."""
+    with the year in four digits of the language's own."""
 
     def test_locales(self):
         faelle = [("de-DE", "30.04.2272"), ("en-US", "04/30/2272"),
@@ -781,8 +947,13 @@ class SprachenTest(unittest.TestCase):
                     s.waehlen(MONAT2, NAMEN[0].lower())
                     s.jahr_tippen("0")
                     s[UMRECHNEN2].click()
-                    self.assertEqual(sorted(zahlen(s.wert(ZURUECK))),
-                                     ["0118", "12", "19"], s.wert(ZURUECK))
+                    text = s.wert(ZURUECK)
+                    self.assertEqual(sorted(zahlen(text)),
+                                     ["0118", "12", "19"], text)
+                    # The zero that fills the year is of the date's digits.
+                    self.assertEqual(len(schriften(text)), 1, text)
+                    if sprache == "ar-EG":
+                        self.assertIn("\u0660\u0661\u0661\u0668", text)
                     # The year field takes ASCII digits in every language.
                     s.jahr_tippen("524")
                     s[UMRECHNEN2].click()

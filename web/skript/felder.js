@@ -10,6 +10,8 @@ const feld = {
   kalenderwahl: $("kalenderwahl"),
   heute: $("heute"),
   meldung1: $("meldung1"),
+  datei: $("datei"),
+  fantasy: $("fantasy"),
   blatt: $("blatt"),
   blattTitel: $("blatt-titel"),
   blattZeilen: document.querySelector("#blatt-tabelle tbody"),

@@ -21,7 +21,7 @@ function formularVerbinden(form, befehl) {
 function starten(modul) {
   const blatt = blattAnlegen(modul);
   const rueckwaerts = rueckwaertsAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt);
+  const vorwaerts = vorwaertsAnlegen(modul, blatt, dateiAnlegen(modul));
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);

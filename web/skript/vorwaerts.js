@@ -53,9 +53,10 @@ function feldText() {
   return feld.gregorianisch.value.trim();
 }
 
-function vorwaertsAnlegen(modul, blatt) {
+function vorwaertsAnlegen(modul, blatt, datei) {
   function fehler(text) {
     blatt.verbergen();
+    datei.verbergen();
     melden(feld.meldung1, feld.jebeemText, text);
   }
 
@@ -69,6 +70,7 @@ function vorwaertsAnlegen(modul, blatt) {
     rueckwaertsLeeren();
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
+    datei.zeigen(e);
     if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
   }
 
