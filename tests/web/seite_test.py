@@ -324,8 +324,10 @@ class SeiteTest(MitDeutschemBrowser):
                 self.assertLessEqual(noetig, innen)
                 self.assertGreaterEqual(links, 0)
                 self.assertLessEqual(rechts, breite)
-                self.assertEqual(self.treiber.execute_script(
-                    "return document.documentElement.scrollWidth"), breite)
+                # Nor does the page get wider than the screen.
+                self.assertTrue(self.treiber.execute_script(
+                    "const d = document.documentElement;"
+                    "return d.scrollWidth <= d.clientWidth;"))
 
     def test_calendar_button(self):
         """The browser's own calendar opens at the field's day; its choice,
