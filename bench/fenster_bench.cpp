@@ -9,8 +9,8 @@
 #include <QHelpEvent>
 #include <QPushButton>
 
-#include "monatskalender.h"
-#include "tform1.h"
+#include "ui/monatskalender.h"
+#include "ui/tform1.h"
 
 namespace {
 

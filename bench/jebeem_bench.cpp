@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "jebeem.h"
-#include "lesen.h"
-#include "umrechnen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "cli/umrechnen.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 #include <algorithm>
 #include <charconv>

@@ -25,8 +25,8 @@
 // whose message is a complete German sentence fit to show to a user. The
 // day steps and `klein` are plain arithmetic and never throw.
 //
-// Reading dates from text is in lesen.h; the window's two commands, which
-// the page shares, are in befehle.h.
+// Reading dates from text is in lesen.h. The window's two commands, which
+// the page shares, sit a layer above this library, in frontend/befehle.h.
 #pragma once
 
 #include <array>
@@ -38,9 +38,9 @@
 #include <string_view>
 #include <vector>
 
-#include "abrunden.h"
-#include "fehler.h"
-#include "serial.h"
+#include "calendar/abrunden.h"
+#include "calendar/fehler.h"
+#include "calendar/serial.h"
 
 namespace jebeem {
 
@@ -81,8 +81,7 @@ struct JebeemDatum {
 
 // The tie: 17 December 2270 is 1. Nargo'nargo 524.
 inline constexpr TDate tiedatum = 135492;
-static_assert(tiedatum == tagesserial(std::chrono::year{2270} /
-                                      std::chrono::December / 17),
+static_assert(tiedatum == tagesserial({2270, 12, 17}),
               "the tie day is 17 December 2270");
 inline constexpr std::int32_t tiejahr = 524;
 inline constexpr JebeemDatum tie_jebeem{1, 0, 0, tiejahr};

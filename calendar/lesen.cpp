@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 
@@ -127,37 +127,35 @@ void angleichen(std::string& aus, std::string_view text, bool tag) {
   }
 }
 
-struct Tag {
-  std::int64_t jahr, monat, tag;
-};
-
 // The three numbers of `text` split at `trenner`, when the year (at
 // `jahr_stelle`, 0 or 2) has four digits, or more that start with no 0,
 // and the other two one or two.
-std::optional<Tag> teile_lesen(std::string_view text, std::string_view trenner,
-                               std::size_t jahr_stelle) {
+std::optional<GregorianischesDatum> teile_lesen(std::string_view text,
+                                                std::string_view trenner,
+                                                std::size_t jahr_stelle) {
   const auto t = drei_teile(text, trenner);
   if (!t) return std::nullopt;
-  std::int64_t werte[3] = {};
+  std::int32_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string_view teil = (*t)[i];
-    const std::optional<std::int64_t> wert = ziffern(teil);
+    // A year beyond 9999 reads as 10000: out of range, as it is.
+    const std::optional<std::int64_t> wert = ziffern(teil, 10000);
     const bool form = i == jahr_stelle ? teil.size() == 4 ||
                                              (teil.size() > 4 && teil[0] != '0')
                                        : teil.size() <= 2;
     if (!wert || !form) return std::nullopt;
-    werte[i] = *wert;
+    werte[i] = static_cast<std::int32_t>(*wert);
   }
-  return jahr_stelle == 0 ? Tag{werte[0], werte[1], werte[2]}
-                          : Tag{werte[2], werte[1], werte[0]};
+  return jahr_stelle == 0 ? GregorianischesDatum{werte[0], werte[1], werte[2]}
+                          : GregorianischesDatum{werte[2], werte[1], werte[0]};
 }
 
 // The numbers of "JJJJ-MM-TT", when `text` has that shape; "-JJJJ-MM-TT"
 // gives the year below 0. The full form, the one files hold, is read
 // without splitting.
-std::optional<Tag> iso_teile(std::string_view text) {
+std::optional<GregorianischesDatum> iso_teile(std::string_view text) {
   if (text.starts_with('-')) {
-    std::optional<Tag> t = teile_lesen(text.substr(1), "-", 0);
+    std::optional<GregorianischesDatum> t = teile_lesen(text.substr(1), "-", 0);
     if (t) t->jahr = -t->jahr;
     return t;
   }
@@ -166,13 +164,15 @@ std::optional<Tag> iso_teile(std::string_view text) {
                monat = ziffern(text.substr(5, 2)),
                tag = ziffern(text.substr(8, 2));
     if (!jahr || !monat || !tag) return std::nullopt;
-    return Tag{*jahr, *monat, *tag};
+    return GregorianischesDatum{static_cast<std::int32_t>(*jahr),
+                                static_cast<std::int32_t>(*monat),
+                                static_cast<std::int32_t>(*tag)};
   }
   return teile_lesen(text, "-", 0);
 }
 
 // The numbers of "T.M.JJJJ", when `text` has that shape.
-std::optional<Tag> tmj_teile(std::string_view text) {
+std::optional<GregorianischesDatum> tmj_teile(std::string_view text) {
   return teile_lesen(text, ".", 2);
 }
 
@@ -196,14 +196,13 @@ constexpr bool zeigt_nichts(char32_t c) noexcept {
          in(0x1d173, 0x1d17a) || in(0xe0000, 0xe0fff);
 }
 
-Gelesen<TDate> serial_von(const Tag& t, std::string_view text,
+Gelesen<TDate> serial_von(const GregorianischesDatum& t, std::string_view text,
                           Zitierweise weise) {
   const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
   if (befund != Tagesbefund::gueltig) {
     return Abweisung{tagesbefund_satz(befund, zitiert(text, weise))};
   }
-  return tagesserial(std::chrono::year{static_cast<int>(t.jahr)} /
-                     static_cast<int>(t.monat) / static_cast<int>(t.tag));
+  return tagesserial(t);
 }
 
 }  // namespace
@@ -324,7 +323,7 @@ Gelesen<TDate> lies_gregorianisch(std::string_view text, Zitierweise weise) {
     tag = angeglichen;
   }
   tag = ohne_leerraum(tag);
-  std::optional<Tag> t = iso_teile(tag);
+  std::optional<GregorianischesDatum> t = iso_teile(tag);
   if (!t) t = tmj_teile(tag);
   if (!t) {
     return abweisen(text, "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.",

@@ -61,8 +61,8 @@
 #include <string>
 #include <string_view>
 
-#include "jebeem.h"
-#include "utf8.h"
+#include "calendar/jebeem.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 

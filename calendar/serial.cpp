@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "serial.h"
+#include "calendar/serial.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,11 +54,6 @@ void serial_abweisen(TDate s, std::string_view subjekt) {
   throw Fehler(ausserhalb_satz(wer, "liegt"));
 }
 
-std::chrono::year_month_day gregorianisch(TDate s) noexcept {
-  return std::chrono::year_month_day{serial_epoche +
-                                     std::chrono::days{static_cast<int>(s)}};
-}
-
 Tagesbefund tagesbefund(std::int64_t jahr, std::int64_t monat,
                         std::int64_t tag) noexcept {
   // Checked before the narrowing into chrono's fields.
@@ -82,36 +77,29 @@ TDate serial(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
   if (befund != Tagesbefund::gueltig) {
     throw Fehler(tagesbefund_satz(befund, subjekt));
   }
-  return tagesserial(kalendertag(jahr, monat, tag));
+  return tagesserial({static_cast<std::int32_t>(jahr),
+                      static_cast<std::int32_t>(monat),
+                      static_cast<std::int32_t>(tag)});
 }
 
-TDate serial(std::chrono::year_month_day tag) {
-  return serial(static_cast<int>(tag.year()),
-                static_cast<unsigned>(tag.month()),
-                static_cast<unsigned>(tag.day()));
+TDate serial(GregorianischesDatum tag, std::string_view subjekt) {
+  return serial(tag.jahr, tag.monat, tag.tag, subjekt);
 }
 
-std::string tmj_text(TDate s) {
-  const std::chrono::year_month_day ymd = gregorianisch(s);
-  return tmj_text(static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()));
-}
+std::string tmj_text(TDate s) { return tmj_text(gregorianisch(s)); }
 
-std::string tmj_text(std::int64_t jahr, std::int64_t monat, std::int64_t tag) {
-  char puffer[80];
-  std::snprintf(puffer, sizeof puffer, "%02lld.%02lld.%04lld",
-                static_cast<long long>(tag), static_cast<long long>(monat),
-                static_cast<long long>(jahr));
+std::string tmj_text(const GregorianischesDatum& tag) {
+  char puffer[48];
+  std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", tag.tag, tag.monat,
+                tag.jahr);
   return puffer;
 }
 
 std::string iso_text(TDate s) {
-  const std::chrono::year_month_day ymd = gregorianisch(s);
+  const GregorianischesDatum d = gregorianisch(s);
   char puffer[16];
-  std::snprintf(
-      puffer, sizeof puffer, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  std::snprintf(puffer, sizeof puffer, "%04d-%02d-%02d", d.jahr, d.monat,
+                d.tag);
   return puffer;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 #include <algorithm>
 
-#include "unicodetabellen.h"
+#include "calendar/unicodetabellen.h"
 
 namespace jebeem {
 

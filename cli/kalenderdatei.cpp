@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "kalenderdatei.h"
+#include "cli/kalenderdatei.h"
 
 #include <vector>
 
-#include "jebeem.h"
-#include "utf8.h"
+#include "calendar/jebeem.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 

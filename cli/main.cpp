@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "fantasykalender.h"
-#include "jebeem.h"
-#include "kalenderdatei.h"
-#include "lesen.h"
-#include "monatsblatt.h"
-#include "optionen.h"
-#include "plattform.h"
-#include "strom.h"
-#include "umrechnen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "cli/kalenderdatei.h"
+#include "cli/monatsblatt.h"
+#include "cli/optionen.h"
+#include "cli/plattform.h"
+#include "cli/strom.h"
+#include "cli/umrechnen.h"
+#include "frontend/fantasykalender.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ constexpr std::string_view hilfe_kopf =
     "        jebeem -m -r TEXT\n"
     "        jebeem --ics JAHR > JAHR.ics\n"
     "        jebeem --fantasy-calendar [DATUM] > jebeem-kalender.json\n"
+    "        jebeem --fantasy-calendar -r TEXT > jebeem-kalender.json\n"
     "\n"
     "Rechnet gregorianische Tage in J'ebeem-Daten um und zurück.\n"
     "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der Stummen Zeit.\n"
@@ -134,7 +135,7 @@ jebeem::TDate einen_tag_lesen(std::string_view eingabe,
   if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
   if (richtung == jebeem::Richtung::rueckwaerts) {
     // Refuses a date whose day is out of range.
-    return jebeem::rueckwaerts(e).oder_werfen();
+    return jebeem::tag_aus_jebeem_text(e).oder_werfen();
   }
   return jebeem::tageswort(e)
              ? jebeem::lies_datum(e, heute_bei_bedarf()()).oder_werfen()

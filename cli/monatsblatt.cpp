@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "monatsblatt.h"
+#include "cli/monatsblatt.h"
 
 #include <cstdio>
 
@@ -13,11 +13,8 @@ std::string monatsblatt(const JebeemDatum& d, bool hervorheben) {
   const auto tage = monatstage(d);
   for (std::int32_t t = 1; t <= tage_je_monat; ++t) {
     const std::optional<TDate> s = tage[static_cast<std::size_t>(t - 1)];
-    const std::string tag = s ? tmj_text(*s) + "  " +
-                                    wochentage[std::chrono::weekday{
-                                        std::chrono::sys_days{gregorianisch(
-                                            *s)}}.c_encoding()]
-                              : ausserhalb_text();
+    const std::string tag =
+        s ? tmj_text(*s) + "  " + wochentage[wochentag(*s)] : ausserhalb_text();
     char nummer[8];
     std::snprintf(nummer, sizeof nummer, "%2d.  ", static_cast<int>(t));
     const std::string zeile = (t == d.tag ? "> " : "  ") + (nummer + tag);

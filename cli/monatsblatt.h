@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace jebeem {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "optionen.h"
+#include "cli/optionen.h"
 
-#include "lesen.h"
-#include "plattform.h"
+#include "calendar/lesen.h"
+#include "cli/plattform.h"
 
 namespace jebeem {
 
@@ -119,8 +119,12 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
       o = wort.starts_with("--") && gleich != std::string_view::npos
               ? finden(wort.substr(0, gleich))
               : nullptr;
-      if (!o || o->argument.empty()) {
+      if (!o) {
         a.fehler = "Die Option " + zitiert(wort) + " gibt es nicht.";
+        return a;
+      }
+      if (o->argument.empty()) {
+        a.fehler = "Die Option " + zitiert(o->lang) + " nimmt keinen Wert.";
         return a;
       }
       wert = wort.substr(gleich + 1);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plattform.h"
+#include "cli/plattform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 #ifdef _WIN32
 #include <io.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "strom.h"
+#include "cli/strom.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plattform.h"
+#include "cli/plattform.h"
 
 namespace jebeem {
 

@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "umrechnen.h"
+#include "cli/umrechnen.h"
 
 #include <charconv>
 #include <iterator>
 #include <optional>
 #include <vector>
 
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 namespace jebeem {
 
-Gelesen<TDate> rueckwaerts(std::string_view eingabe) {
+Gelesen<TDate> tag_aus_jebeem_text(std::string_view eingabe) {
   Gelesen<JebeemDatum> d = lies_jebeem(eingabe);
   if (!d) return Abweisung{std::move(d).meldung()};
-  // Exact in a double (see nach_gregorianisch).
-  const auto s = static_cast<TDate>(static_cast<std::int64_t>(tiedatum) +
-                                    tage_seit_tietag(*d));
-  if (!im_bereich(s)) {
+  try {
+    return nach_gregorianisch(*d, tiedatum);
+  } catch (const Fehler&) {  // from the tie day, only a day out of range
     return Abweisung{ausserhalb_satz(zitiert(eingabe), "ergibt einen Tag")};
   }
-  return s;
 }
 
 namespace {
@@ -52,7 +50,7 @@ Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
     return {};
   }
   if (richtung == Richtung::rueckwaerts) {
-    Gelesen<TDate> s = rueckwaerts(e);
+    Gelesen<TDate> s = tag_aus_jebeem_text(e);
     return s ? Text{iso_text(*s)} : Text{std::move(s).meldung(), false};
   }
   Gelesen<TDate> s =

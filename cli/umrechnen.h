@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace jebeem {
 
@@ -55,8 +55,10 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
                std::string& fehler);
 
-// The Gregorian day of a J'ebeem date read from `eingabe`; refused when
-// it is no J'ebeem date or its day lies outside 01.01.0001..31.12.9999.
-Gelesen<TDate> rueckwaerts(std::string_view eingabe);
+// The Gregorian day of the J'ebeem date written in `eingabe`, read by
+// lies_jebeem and converted by nach_gregorianisch; refused with the
+// reader's sentence when it is no J'ebeem date, or as "'<eingabe>' ergibt
+// einen Tag außerhalb von 01.01.0001 bis 31.12.9999.".
+Gelesen<TDate> tag_aus_jebeem_text(std::string_view eingabe);
 
 }  // namespace jebeem

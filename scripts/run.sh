@@ -6,12 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen "${BAUPAKETE[@]}"
-
-mapfile -t flags < <(debian_bauflags)
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
-cmake --build build/run
+# Installing and building report on the error stream: standard output is
+# jebeem's alone, so that `scripts/run.sh --ics 524 > j524.ics` holds only
+# the calendar.
+{
+  pakete_sicherstellen "${BAUPAKETE[@]}"
+  mapfile -t flags < <(debian_bauflags)
+  cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null
+  cmake --build build/run
+} >&2
 
 if [ $# -gt 0 ]; then
   exec build/run/cli/jebeem "$@"

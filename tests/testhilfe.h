@@ -24,7 +24,7 @@ std::string meldung_von(Aufruf&& aufruf) {
 #include <fstream>
 #include <vector>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 // A row of tests/eingefuegte_tage.tsv (whose head says more): a Gregorian
 // day as other programs hand it over, and what the front ends make of it.

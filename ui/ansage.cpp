@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ansage.h"
+#include "ui/ansage.h"
 
 #include <QAccessible>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "auswahlliste.h"
+#include "ui/auswahlliste.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

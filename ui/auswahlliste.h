@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
-#include "fensterplan.h"
+#include "frontend/fensterplan.h"
 
 class AuswahlListe : public QComboBox {
   Q_OBJECT

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "datumseinstellungen.h"
+#include "ui/datumseinstellungen.h"
 
-#include "datumsmuster.h"
+#include "frontend/datumsmuster.h"
 
 Datumseinstellungen Datumseinstellungen::von(const QLocale& locale) {
   return {locale.dateFormat(QLocale::ShortFormat), locale};
@@ -17,14 +17,13 @@ QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e) {
                         jebeem::mit_vollem_jahr(e.kurzformat.toStdString())));
 }
 
-QDate als_qdate(jebeem::TDate s) {
-  const std::chrono::year_month_day ymd = jebeem::gregorianisch(s);
-  return {static_cast<int>(ymd.year()),
-          static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
+QDate als_qdate(jebeem::TDate s) { return als_qdate(jebeem::gregorianisch(s)); }
+
+QDate als_qdate(const jebeem::GregorianischesDatum& tag) {
+  return {tag.jahr, tag.monat, tag.tag};
 }
 
 jebeem::TDate als_serial(QDate tag) {
   if (!tag.isValid()) throw jebeem::Fehler("Es ist kein Tag gewählt.");
-  return jebeem::serial(tag.year(), tag.month(), tag.day());
+  return jebeem::serial({tag.year(), tag.month(), tag.day()});
 }

@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QString>
 
-#include "lesen.h"
-#include "serial.h"
+#include "calendar/lesen.h"
+#include "calendar/serial.h"
 
 struct Datumseinstellungen {
   QString kurzformat;
@@ -34,8 +34,10 @@ struct Datumseinstellungen {
 // Precondition: `s` is a whole-day serial in range.
 QString kurzdatum(jebeem::TDate s, const Datumseinstellungen& e);
 
-// A serial as a QDate and back. Precondition for `als_qdate`: `s` is a
-// whole-day serial in range; `als_serial` throws jebeem::Fehler for an
-// invalid QDate or a day outside the serials (jebeem::serial).
+// A serial, or a day as the calendar library gives it, as a QDate; and a
+// QDate as a serial. Precondition for `als_qdate`: `s` is a whole-day
+// serial in range; `als_serial` throws jebeem::Fehler for an invalid QDate
+// or a day outside the serials (jebeem::serial).
 QDate als_qdate(jebeem::TDate s);
+QDate als_qdate(const jebeem::GregorianischesDatum& tag);
 jebeem::TDate als_serial(QDate tag);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fehlerbox.h"
+#include "ui/fehlerbox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

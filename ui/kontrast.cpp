@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "kontrast.h"
+#include "ui/kontrast.h"
 
 #include <algorithm>
 #include <cmath>

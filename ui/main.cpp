@@ -2,8 +2,8 @@
 // jebeem-datum: the window program.
 #include <QApplication>
 
-#include "programmstart.h"
-#include "tform1.h"
+#include "ui/programmstart.h"
+#include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
   QApplication anwendung(argc, argv);

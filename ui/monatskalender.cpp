@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "monatskalender.h"
+#include "ui/monatskalender.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <string>
 
-#include "ansage.h"
-#include "datumseinstellungen.h"
-#include "fehler.h"
-#include "fehlerbox.h"
-#include "jebeem.h"
-#include "kontrast.h"
-#include "lesen.h"
+#include "calendar/fehler.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "ui/ansage.h"
+#include "ui/datumseinstellungen.h"
+#include "ui/fehlerbox.h"
+#include "ui/kontrast.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "programmstart.h"
+#include "ui/programmstart.h"
 
 #include <QCoreApplication>
 #include <QDir>

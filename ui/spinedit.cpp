@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "spinedit.h"
+#include "ui/spinedit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <optional>
 
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);

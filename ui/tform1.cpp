@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "ui/tform1.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ansage.h"
-#include "befehle.h"
-#include "fehlerbox.h"
-#include "fensterplan.h"
-#include "jebeem.h"
-#include "programmstart.h"
+#include "calendar/jebeem.h"
+#include "frontend/befehle.h"
+#include "frontend/fensterplan.h"
+#include "ui/ansage.h"
+#include "ui/fehlerbox.h"
+#include "ui/programmstart.h"
+#include "ui/zugaenglichkeit.h"
 #include "ui_tform1.h"
-#include "zugaenglichkeit.h"
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),

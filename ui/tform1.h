@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "datumseinstellungen.h"
+#include "ui/datumseinstellungen.h"
 
 namespace Ui {
 class TForm1;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "zugaenglichkeit.h"
+#include "ui/zugaenglichkeit.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "zugang_basis.h"
+#include "ui/zugang_basis.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The reading of the window's notification, Ansage (zugaenglichkeit.h).
 #include <QAccessibleWidget>
 
-#include "ansage.h"
-#include "zugang_basis.h"
+#include "ui/ansage.h"
+#include "ui/zugang_basis.h"
 
 namespace zugang {
 

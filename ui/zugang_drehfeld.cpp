@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zugang_basis.h"
+#include "ui/zugang_basis.h"
 
 namespace zugang {
 

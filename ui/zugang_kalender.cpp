@@ -8,8 +8,8 @@
 #include <map>
 #include <utility>
 
-#include "monatskalender.h"
-#include "zugang_basis.h"
+#include "ui/monatskalender.h"
+#include "ui/zugang_basis.h"
 
 namespace zugang {
 

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <map>
 
-#include "auswahlliste.h"
-#include "zugang_basis.h"
+#include "ui/auswahlliste.h"
+#include "ui/zugang_basis.h"
 
 namespace zugang {
 

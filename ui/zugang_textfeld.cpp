@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "zugang_basis.h"
+#include "ui/zugang_basis.h"
 
 namespace zugang {
 

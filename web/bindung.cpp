@@ -21,12 +21,11 @@
 // back with its German sentence in `fehler` and every other field 0 or "".
 #include <emscripten/bind.h>
 
-#include <chrono>
 #include <string>
 
-#include "befehle.h"
-#include "fantasykalender.h"
-#include "lesen.h"
+#include "calendar/lesen.h"
+#include "frontend/befehle.h"
+#include "frontend/fantasykalender.h"
 
 namespace {
 
@@ -46,27 +45,32 @@ struct RueckwaertsErgebnis {
   int jahrFeld = 0;  // the year as read, for the year field
 };
 
-// The Gregorian day jahr-monat-tag (as a link gives it) in the
-// J'ebeem calendar, with the picker values to preset.
-VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
+// The Gregorian day `tag` in the J'ebeem calendar, with the picker values
+// to preset.
+VorwaertsErgebnis vorwaerts_tag(const jebeem::GregorianischesDatum& tag) {
   VorwaertsErgebnis e;
   try {
     const jebeem::Vorwaerts v =
-        jebeem::vorwaerts(jahr, monat, tag, jebeem::Datumsform{}, seitenjahre);
+        jebeem::vorwaerts(tag, jebeem::Datumsform{}, seitenjahre);
     e.text = v.ergebnis.text;
     e.tag =
         jebeem::tagesliste()[static_cast<std::size_t>(v.picker.tag_position)];
     e.monat1 = v.picker.monat1;
     e.monat2 = v.picker.monat2;
     e.jahr = v.picker.jahr;
-    e.gjahr = jahr;
-    e.gmonat = monat;
-    e.gtag = tag;
+    e.gjahr = tag.jahr;
+    e.gmonat = tag.monat;
+    e.gtag = tag.tag;
   } catch (const jebeem::Fehler& f) {
     e = {};
     e.fehler = f.what();
   }
   return e;
+}
+
+// The Gregorian day jahr-monat-tag, as a link gives it.
+VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
+  return vorwaerts_tag({jahr, monat, tag});
 }
 
 // A Gregorian day as typed or pasted ("30.04.2272", "30.4.2272",
@@ -81,10 +85,7 @@ VorwaertsErgebnis vorwaerts_text(const std::string& text) {
     e.fehler = s.meldung();
     return e;
   }
-  const std::chrono::year_month_day ymd = jebeem::gregorianisch(*s);
-  return vorwaerts(static_cast<int>(ymd.year()),
-                   static_cast<int>(static_cast<unsigned>(ymd.month())),
-                   static_cast<int>(static_cast<unsigned>(ymd.day())));
+  return vorwaerts_tag(jebeem::gregorianisch(*s));
 }
 
 // The pickers' J'ebeem date (the day list's text, the two name positions,
@@ -97,10 +98,10 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
     const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
         {tag, monat1, monat2, jebeem::mit_ascii_ziffern(jahr)},
         jebeem::Datumsform{}, seitenjahre);
-    const std::chrono::year_month_day ymd = jebeem::gregorianisch(r.tag);
-    e.jahr = static_cast<int>(ymd.year());
-    e.monat = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    e.tag = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    const jebeem::GregorianischesDatum g = jebeem::gregorianisch(r.tag);
+    e.jahr = g.jahr;
+    e.monat = g.monat;
+    e.tag = g.tag;
     e.jahrFeld = r.datum.jahr;
   } catch (const jebeem::Fehler& f) {
     e = {};
@@ -148,12 +149,7 @@ emscripten::val monatsblatt(int tag, int monat1, int monat2, int jahr,
       tage.call<void>("push", emscripten::val::null());
       continue;
     }
-    const std::chrono::year_month_day ymd = jebeem::gregorianisch(*s);
-    emscripten::val t = emscripten::val::object();
-    t.set("jahr", static_cast<int>(ymd.year()));
-    t.set("monat", static_cast<int>(static_cast<unsigned>(ymd.month())));
-    t.set("tag", static_cast<int>(static_cast<unsigned>(ymd.day())));
-    tage.call<void>("push", t);
+    tage.call<void>("push", jebeem::gregorianisch(*s));
   }
   blatt.set("tage", tage);
   return blatt;
@@ -195,6 +191,11 @@ std::string kleingeschrieben(int position) {
 
 EMSCRIPTEN_BINDINGS(jebeem) {
   using namespace emscripten;
+  // A Gregorian day reaches the page as {jahr, monat, tag}.
+  value_object<jebeem::GregorianischesDatum>("GregorianischesDatum")
+      .field("jahr", &jebeem::GregorianischesDatum::jahr)
+      .field("monat", &jebeem::GregorianischesDatum::monat)
+      .field("tag", &jebeem::GregorianischesDatum::tag);
   value_object<VorwaertsErgebnis>("VorwaertsErgebnis")
       .field("fehler", &VorwaertsErgebnis::fehler)
       .field("text", &VorwaertsErgebnis::text)

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "datumseinstellungen.h"
+#include "windows/datumseinstellungen.h"
 
-#include <windows.h>
+#include "frontend/datumsmuster.h"
+#include "windows/text.h"
 
-#include <chrono>
+SYSTEMTIME systemtag(const jebeem::GregorianischesDatum& tag) {
+  SYSTEMTIME s{};
+  s.wYear = static_cast<WORD>(tag.jahr);
+  s.wMonth = static_cast<WORD>(tag.monat);
+  s.wDay = static_cast<WORD>(tag.tag);
+  return s;
+}
 
-#include "datumsmuster.h"
-#include "text.h"
+jebeem::GregorianischesDatum gregorianischer_tag(const SYSTEMTIME& tag) {
+  return {tag.wYear, tag.wMonth, tag.wDay};
+}
 
 std::string kurzmuster() {
   wchar_t muster[LOCALE_NAME_MAX_LENGTH * 4] = {};
@@ -18,16 +26,14 @@ std::string kurzmuster() {
 }
 
 std::wstring kurzdatum(jebeem::TDate s, const std::string& muster) {
-  const std::chrono::year_month_day ymd = jebeem::gregorianisch(s);
-  const int jahr = static_cast<int>(ymd.year());
+  jebeem::GregorianischesDatum datum = jebeem::gregorianisch(s);
+  const int jahr = datum.jahr;
   constexpr int erstes_systemjahr = 1601;  // SYSTEMTIME's first year
-  SYSTEMTIME tag{};
-  tag.wMonth = static_cast<WORD>(static_cast<unsigned>(ymd.month()));
-  tag.wDay = static_cast<WORD>(static_cast<unsigned>(ymd.day()));
   // An earlier year is written as one with the same calendar, its own
   // number put into the pattern as text.
-  tag.wYear = static_cast<WORD>(
+  datum.jahr = static_cast<std::int32_t>(
       jebeem::jahr_mit_gleichem_kalender(jahr, erstes_systemjahr));
+  const SYSTEMTIME tag = systemtag(datum);
   const std::string format = jahr >= erstes_systemjahr
                                  ? jebeem::mit_vollem_jahr(muster)
                                  : jebeem::mit_jahreszahl(muster, jahr);

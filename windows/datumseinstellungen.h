@@ -8,10 +8,16 @@
 // always written in full.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
-#include "lesen.h"
-#include "serial.h"
+#include "calendar/lesen.h"
+#include "calendar/serial.h"
+
+// A day as the calendar library gives it as a SYSTEMTIME, and back.
+SYSTEMTIME systemtag(const jebeem::GregorianischesDatum& tag);
+jebeem::GregorianischesDatum gregorianischer_tag(const SYSTEMTIME& tag);
 
 // The user's short-date pattern, UTF-8 (LOCALE_SSHORTDATE).
 std::string kurzmuster();

@@ -5,7 +5,7 @@
 #include <commctrl.h>  // needs windows.h first
 // clang-format on
 
-#include "tform1.h"
+#include "windows/tform1.h"
 
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeige) {
   const INITCOMMONCONTROLSEX steuerelemente{

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "meldungen.h"
+#include "windows/meldungen.h"
 
 #include <commctrl.h>
 
-#include "fensterplan.h"
-#include "text.h"
+#include "frontend/fensterplan.h"
+#include "windows/text.h"
 
 void zeige_fehler(HWND fenster, const std::exception& fehler) {
   MessageBoxW(fenster, breit(fehler.what()).c_str(), programmname,

@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: MIT */
-/* The window's menu, shared by the resource script (resources/
-   jebeem-datum.rc), which describes it, and the window, which loads it and
+/* The window's menu, shared by the resource script (resources/windows/
+   fenster.rc), which describes it, and the window, which loads it and
    answers its commands. Plain macros: the resource compiler reads this. */
 #ifndef JEBEEM_MENUE_H
 #define JEBEEM_MENUE_H

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "spinedit.h"
+#include "windows/spinedit.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "lesen.h"
-#include "text.h"
+#include "calendar/lesen.h"
+#include "windows/text.h"
 
 void SpinEdit::erzeugen(HWND eltern, int feld_id, int knopf_id,
                         jebeem::Jahresbereich bereich, std::int32_t wert) {

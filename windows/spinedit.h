@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <string>
 
-#include "befehle.h"
+#include "frontend/befehle.h"
 
 class SpinEdit {
  public:

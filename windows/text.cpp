@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "text.h"
+#include "windows/text.h"
 
 std::string utf8(std::wstring_view breit) {
   if (breit.empty()) return {};

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 using jebeem::breit;
 std::string utf8(std::wstring_view breit);

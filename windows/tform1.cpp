@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "windows/tform1.h"
 
 #include <commctrl.h>
 
@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
-#include "befehle.h"
-#include "datumseinstellungen.h"
-#include "datumsmuster.h"
-#include "fensterplan.h"
-#include "jebeem.h"
-#include "meldungen.h"
-#include "text.h"
+#include "calendar/jebeem.h"
+#include "frontend/befehle.h"
+#include "frontend/datumsmuster.h"
+#include "frontend/fensterplan.h"
+#include "windows/datumseinstellungen.h"
+#include "windows/meldungen.h"
+#include "windows/text.h"
 
 namespace {
 
@@ -64,14 +64,6 @@ std::wstring windows_zeilen(std::string_view text) {
     aus += c;
   }
   return aus;
-}
-
-SYSTEMTIME systemtag(fensterplan::Tag tag) {
-  SYSTEMTIME s{};
-  s.wYear = static_cast<WORD>(tag.jahr);
-  s.wMonth = static_cast<WORD>(tag.monat);
-  s.wDay = static_cast<WORD>(tag.tag);
-  return s;
 }
 
 // `wert` pixels at 96 dpi in pixels at `dpi`.
@@ -461,7 +453,7 @@ void TForm1::Button1Click() {
   SendMessageW(element(kal_kalender), MCM_GETCURSEL, 0,
                reinterpret_cast<LPARAM>(&tag));
   const jebeem::Vorwaerts v = jebeem::vorwaerts(
-      tag.wYear, tag.wMonth, tag.wDay, jebeem::datumsform(kurzmuster()),
+      gregorianischer_tag(tag), jebeem::datumsform(kurzmuster()),
       jebeem::fenster_jahre);
   SetWindowTextW(element(inp_Jbeem), breit(v.ergebnis.text).c_str());
   SendMessageW(element(cmb_tag), CB_SETCURSEL,

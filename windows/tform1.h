@@ -4,10 +4,10 @@
 // pickers, the two memos and the Info menu. Sizes and positions are
 // pixels at 96 dpi and follow the monitor's scale.
 //
-// The commands read the controls, call the calendar library's command
-// layer (befehle.h) with the user's current short-date pattern, and show
-// what comes back; an error the layer raises goes into the error box and
-// the window stays as it was.
+// The commands read the controls, call the command layer the front ends
+// share (frontend/befehle.h) with the user's current short-date pattern,
+// and show what comes back; an error the layer raises goes into the error
+// box and the window stays as it was.
 #pragma once
 
 #include <windows.h>
@@ -15,10 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "fensterplan.h"
-#include "menue.h"
-#include "spinedit.h"
-#include "zugangsnamen.h"
+#include "frontend/fensterplan.h"
+#include "windows/menue.h"
+#include "windows/spinedit.h"
+#include "windows/zugangsnamen.h"
 
 class TForm1 {
  public:

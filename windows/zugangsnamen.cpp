@@ -4,7 +4,7 @@
 #include <initguid.h>  // defines the GUIDs that oleacc.h declares
 // clang-format on
 
-#include "zugangsnamen.h"
+#include "windows/zugangsnamen.h"
 
 #include <commctrl.h>
 

@@ -84,13 +84,19 @@ class JebeemDatum {
     _weiter() {
         if (!this._kalender)
             return;
+        // GLib has no local time past the year 9999: then no day, and no
+        // labels.
         const heute = GLib.DateTime.new_now_local();
-        const tag = heute.format('%Y-%m-%d');
+        const tag = heute ? heute.format('%Y-%m-%d') : '';
         if (tag === this._gezeigt)
             return;
         this._gezeigt = tag;
-        this._zeigen(heute.get_year(), heute.get_month(),
-            heute.get_day_of_month());
+        if (heute) {
+            this._zeigen(heute.get_year(), heute.get_month(),
+                heute.get_day_of_month());
+        } else {
+            this._setzen(null);
+        }
     }
 
     // Shows the Gregorian day jahr-monat-tag; a day outside 01.01.0001 to
@@ -103,6 +109,10 @@ class JebeemDatum {
         } catch (e) {
             this._fehler(e, `${jahr}-${monat}-${tag}`);
         }
+        this._setzen(texte);
+    }
+
+    _setzen(texte) {
         this._kurz.text = texte ? texte.kurz : '';
         this._lang.text = texte ? texte.lang : '';
         this._gregorianisch.text = texte ? texte.gregorianisch : '';

@@ -9,7 +9,7 @@
 // While it loads, that function is supplied from the synchronous
 // constructors, and put back once the module is ready.
 //
-//   const kalender = await Kalender.laden(ordner);
+//   const kalender = await Kalender.laden(ordner);  // the same each time
 //   Kalender.texte(kalender, 2272, 4, 30)
 //   // {kurz: "6. Vriha'vriha 524",
 //   //  lang: "6. Vriha'vriha 524 nach der stummen Zeit",
@@ -31,8 +31,24 @@ function synchronInstanziieren(bytes, importe) {
     }
 }
 
-// The calendar of the npm package in `ordner`/jebeem-kalender/.
-async function laden(ordner) {
+// The calendar of the npm package in `ordner`/jebeem-kalender/, loaded
+// once for the shell's whole run: switching the extension off and on again
+// reuses it, and calls that overlap share one load, so the swap of
+// WebAssembly.instantiate below never nests. A failed load is tried again
+// on the next call.
+let geladen = null;
+
+function laden(ordner) {
+    if (!geladen) {
+        geladen = ladenEinmal(ordner).catch(e => {
+            geladen = null;
+            throw e;
+        });
+    }
+    return geladen;
+}
+
+async function ladenEinmal(ordner) {
     const adresse = Gio.File.new_for_path(ordner)
         .get_child('jebeem-kalender').get_child('index.mjs').get_uri();
     const {default: kalenderLaden} = await import(adresse);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jebeemkalender.h"
+#include "desktop/plasma/jebeemkalender.h"
 
 #include <algorithm>
 #include <exception>

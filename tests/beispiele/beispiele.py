@@ -49,8 +49,8 @@ def main():
     ausgabe, header = sys.argv[1], sorted(sys.argv[2:])
     teile = ["// Made by tests/beispiele/beispiele.py from the headers' "
              "examples.\n", "#include <gtest/gtest.h>\n\n"]
-    for pfad in header:
-        teile.append(f'#include "{os.path.basename(pfad)}"\n')
+    for pfad in header:  # named from the project root, as every include
+        teile.append(f'#include "{"/".join(pfad.split("/")[-2:])}"\n')
     namen = []
     for pfad in header:
         saetze = beispiel(pfad)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The examples in the header comments of calendar/ and cli/, compiled and
-// run as written (tests/beispiele/beispiele.py makes them into functions),
-// so that none of them can say what the code does not do.
+// The examples in the header comments of calendar/, frontend/ and cli/,
+// compiled and run as written (tests/beispiele/beispiele.py makes them into
+// functions), so that none of them can say what the code does not do.
 #include "beispiele.inc"
 
 #include <fcntl.h>

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "jebeem.h"
-#include "testhilfe.h"
+#include "calendar/jebeem.h"
+#include "tests/testhilfe.h"
 
 using namespace jebeem;
 using namespace std::chrono;
@@ -31,8 +31,8 @@ JebeemDatum geschlossen(std::int64_t k) {
           static_cast<std::int32_t>(524 + abwaerts_div(k, 1500))};
 }
 
-TDate tag(int j, unsigned m, unsigned t) {
-  return serial(year{j} / month{m} / day{t});
+TDate tag(std::int32_t j, std::int32_t m, std::int32_t t) {
+  return serial(GregorianischesDatum{j, m, t});
 }
 
 }  // namespace
@@ -42,6 +42,9 @@ void PrintTo(const JebeemDatum& d, std::ostream* os) {
   *os << "(" << d.tag << ", " << d.monat1 << ", " << d.monat2 << ", " << d.jahr
       << ")";
 }
+void PrintTo(const GregorianischesDatum& d, std::ostream* os) {
+  *os << d.jahr << "-" << d.monat << "-" << d.tag;
+}
 }  // namespace jebeem
 
 TEST(Serial, KnownDays) {
@@ -50,9 +53,15 @@ TEST(Serial, KnownDays) {
   EXPECT_EQ(tag(9999, 12, 31), letzter_tag);
   EXPECT_EQ(tag(2270, 12, 17), tiedatum);
   EXPECT_EQ(tag(2272, 4, 30), 135992);
-  EXPECT_EQ(gregorianisch(tiedatum), year{2270} / December / 17);
-  EXPECT_EQ(gregorianisch(erster_tag), year{1} / January / 1);
-  EXPECT_EQ(gregorianisch(letzter_tag), year{9999} / December / 31);
+  EXPECT_EQ(gregorianisch(tiedatum), (GregorianischesDatum{2270, 12, 17}));
+  EXPECT_EQ(gregorianisch(erster_tag), (GregorianischesDatum{1, 1, 1}));
+  EXPECT_EQ(gregorianisch(letzter_tag), (GregorianischesDatum{9999, 12, 31}));
+  // Weekdays, 0 for Sunday: 01.01.0001 was a Monday in the proleptic
+  // Gregorian calendar, 17.12.2270 is a Saturday, 31.12.9999 a Friday.
+  EXPECT_EQ(wochentag(erster_tag), 1);
+  EXPECT_EQ(wochentag(tiedatum), 6);
+  EXPECT_EQ(wochentag(letzter_tag), 5);
+  EXPECT_EQ(wochentag(-1), 5);
 }
 
 TEST(Serial, RefusesInvalidDays) {
@@ -86,7 +95,9 @@ TEST(Serial, RefusesInvalidDays) {
   // Readers name what they read.
   EXPECT_EQ(meldung_von([] { serial(2023, 2, 29, "'29.02.2023'"); }),
             "'29.02.2023' ist kein gültiges Datum.");
-  EXPECT_EQ(meldung_von([] { serial(year{0} / December / 31); }),
+  EXPECT_EQ(meldung_von([] {
+              serial(GregorianischesDatum{0, 12, 31});
+            }),
             "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999.");
 }
 
@@ -345,7 +356,7 @@ TEST(NachGregorianisch, Table) {
   // Only the whole-day part of the tie day counts.
   EXPECT_EQ(nach_gregorianisch({1, 0, 0, 524}, 135492.75), 135492);
   EXPECT_EQ(nach_gregorianisch({1, 0, 0, 524}, -0.5), 0);
-  EXPECT_EQ(gregorianisch(-650508), year{118} / December / 19);
+  EXPECT_EQ(gregorianisch(-650508), (GregorianischesDatum{118, 12, 19}));
 }
 
 TEST(NachGregorianisch, RefusesResultsOutsideTheSerials) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "testhilfe.h"
-#include "utf8.h"
+#include "calendar/utf8.h"
+#include "tests/testhilfe.h"
 
 using namespace jebeem;
 

@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "jebeem.h"
-#include "kalenderdatei.h"
-#include "lesen.h"
-#include "testhilfe.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
+#include "cli/kalenderdatei.h"
+#include "tests/testhilfe.h"
 
 namespace {
 
@@ -231,9 +231,8 @@ TEST(Cli, SharedWalkMatchesEachDayAlone) {
     if (i % 2) {
       eingabe += jebeem::iso_text(s) + "\n";
     } else {  // the German form, without leading zeros
-      const auto ymd = jebeem::gregorianisch(s);
-      eingabe += std::to_string(static_cast<unsigned>(ymd.day())) + "." +
-                 std::to_string(static_cast<unsigned>(ymd.month())) + "." +
+      const jebeem::GregorianischesDatum d = jebeem::gregorianisch(s);
+      eingabe += std::to_string(d.tag) + "." + std::to_string(d.monat) + "." +
                  jebeem::iso_text(s).substr(0, 4) + "\n";
     }
     erwartet += jebeem::nach_jebeem(s, jebeem::tiedatum).text + "\n";

@@ -289,6 +289,18 @@ def drinnen(bild):
             pruefe(shell.erweiterung("DisableExtension"), "wieder aus")
             pruefe(shell.js(LESEN)["kinder"] == vorher["kinder"],
                    "wieder aus: Reste")
+            # Quickly on and off: every call is answered, the calendar is
+            # loaded once, and WebAssembly.instantiate is the shell's own
+            # again.
+            for runde in range(10):
+                pruefe(shell.erweiterung("EnableExtension"), f"Runde {runde}: ein")
+                pruefe(shell.erweiterung("DisableExtension"), f"Runde {runde}: aus")
+            pruefe(shell.erweiterung("EnableExtension"), "zuletzt ein")
+            pruefe(shell.warte(f"({LESEN}).kurz") == kurz, "zuletzt ein: heute")
+            pruefe(shell.js("WebAssembly.instantiate.toString()"
+                            ".includes('[native code]')"),
+                   "WebAssembly.instantiate ist nicht mehr das der Shell")
+            pruefe(shell.erweiterung("DisableExtension"), "zuletzt aus")
         finally:
             shell.ende()
     with open(protokollpfad) as protokoll:

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "datumseinstellungen.h"
+#include "ui/datumseinstellungen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {

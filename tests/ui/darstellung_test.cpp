@@ -14,9 +14,9 @@
 #include <cmath>
 #include <map>
 
-#include "kontrast.h"
-#include "programmstart.h"
-#include "tform1.h"
+#include "ui/kontrast.h"
+#include "ui/programmstart.h"
+#include "ui/tform1.h"
 
 namespace {
 

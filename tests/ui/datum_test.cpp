@@ -2,8 +2,8 @@
 // The date reader and short-date writer under many kinds of settings.
 #include <QtTest>
 
-#include "datumseinstellungen.h"
-#include "testhilfe.h"
+#include "tests/testhilfe.h"
+#include "ui/datumseinstellungen.h"
 
 namespace {
 

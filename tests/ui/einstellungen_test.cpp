@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "testhilfe.h"
-#include "tform1.h"
+#include "tests/testhilfe.h"
+#include "ui/tform1.h"
 
 class EinstellungenTest : public QObject {
   Q_OBJECT

@@ -25,13 +25,13 @@
 #include <functional>
 #include <optional>
 
-#include "datumseinstellungen.h"
-#include "fensterhilfe.h"
-#include "monatskalender.h"
-#include "programmstart.h"
-#include "spinedit.h"
-#include "testhilfe.h"
-#include "tform1.h"
+#include "tests/testhilfe.h"
+#include "tests/ui/fensterhilfe.h"
+#include "ui/datumseinstellungen.h"
+#include "ui/monatskalender.h"
+#include "ui/programmstart.h"
+#include "ui/spinedit.h"
+#include "ui/tform1.h"
 
 Q_DECLARE_METATYPE(Datumseinstellungen)
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the window's tests share: the window's description (fensterplan.h)
-// in Qt's types, and the year as the reverse command reads it.
+// What the window's tests share: the window's description
+// (frontend/fensterplan.h) in Qt's types, and the year as the reverse
+// command reads it.
 #pragma once
 
 #include <QDate>
@@ -9,9 +10,9 @@
 #include <QString>
 #include <string_view>
 
-#include "fensterplan.h"
-#include "lesen.h"
-#include "spinedit.h"
+#include "calendar/lesen.h"
+#include "frontend/fensterplan.h"
+#include "ui/spinedit.h"
 
 namespace plan {
 
@@ -24,7 +25,7 @@ inline QString text_von(const char* name) {
 inline QRect rechteck(const fensterplan::Rechteck& r) {
   return {r.links, r.oben, r.breite, r.hoehe};
 }
-inline QDate datum(const fensterplan::Tag& t) {
+inline QDate datum(const jebeem::GregorianischesDatum& t) {
   return {t.jahr, t.monat, t.tag};
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The Qt window's Designer form (ui/tform1.ui) says what the window's
-// description (fensterplan.h) says, which the Win32 window is built from:
-// caption, client area, font, every control's place, text and name for
-// screen readers, the tab order, the calendar's days and the menu.
+// description (frontend/fensterplan.h) says, which the Win32 window is
+// built from: caption, client area, font, every control's place, text and
+// name for screen readers, the tab order, the calendar's days and the
+// menu.
 #include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "fensterhilfe.h"
+#include "tests/ui/fensterhilfe.h"
 
 // The description's own examples.
 static_assert(fensterplan::steuerelement("Button2").platz.links == 196);
@@ -81,7 +82,7 @@ QString rechteck(int links, int oben, int breite, int hoehe) {
       .arg(breite)
       .arg(hoehe);
 }
-QString datum(const fensterplan::Tag& t) {
+QString datum(const jebeem::GregorianischesDatum& t) {
   return QStringLiteral("%1-%2-%3").arg(t.jahr).arg(t.monat).arg(t.tag);
 }
 

@@ -13,11 +13,11 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "datumseinstellungen.h"
-#include "fensterhilfe.h"
-#include "monatskalender.h"
-#include "programmstart.h"
-#include "tform1.h"
+#include "tests/ui/fensterhilfe.h"
+#include "ui/datumseinstellungen.h"
+#include "ui/monatskalender.h"
+#include "ui/programmstart.h"
+#include "ui/tform1.h"
 
 namespace {
 

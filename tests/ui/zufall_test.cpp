@@ -13,12 +13,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "datumseinstellungen.h"
-#include "fensterhilfe.h"
-#include "lesen.h"
-#include "spinedit.h"
-#include "testhilfe.h"
-#include "tform1.h"
+#include "calendar/lesen.h"
+#include "tests/testhilfe.h"
+#include "tests/ui/fensterhilfe.h"
+#include "ui/datumseinstellungen.h"
+#include "ui/spinedit.h"
+#include "ui/tform1.h"
 
 class ZufallTest : public QObject {
   Q_OBJECT

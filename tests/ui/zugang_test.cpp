@@ -16,11 +16,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "datumseinstellungen.h"
-#include "fensterhilfe.h"
-#include "programmstart.h"
-#include "testhilfe.h"
-#include "tform1.h"
+#include "tests/testhilfe.h"
+#include "tests/ui/fensterhilfe.h"
+#include "ui/datumseinstellungen.h"
+#include "ui/programmstart.h"
+#include "ui/tform1.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "fensterplan.h"
-#include "text.h"
-#include "tform1.h"
+#include "frontend/fensterplan.h"
+#include "windows/text.h"
+#include "windows/tform1.h"
 
 namespace {
 
@@ -343,7 +343,7 @@ void startzustand() {
   GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring());
 
   // Calendar: the description's start day and range.
-  const auto zahl = [](fensterplan::Tag t) {
+  const auto zahl = [](jebeem::GregorianischesDatum t) {
     return t.jahr * 10000 + t.monat * 100 + t.tag;
   };
   const SYSTEMTIME tag = f.tag();

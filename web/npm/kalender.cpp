@@ -7,11 +7,10 @@
 // sentence of a value the calendar refuses.
 #include <emscripten/bind.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace {
 
@@ -74,11 +73,11 @@ emscripten::val nachGregorianisch(double tag, double monat1, double monat2,
     // A year beyond 32 bits lies beyond the range, as the edge year does.
     jebeem::JebeemDatum g = d;
     if (j != d.jahr) g.jahr = j < 0 ? INT32_MIN : INT32_MAX;
-    const std::chrono::year_month_day ymd =
+    const jebeem::GregorianischesDatum datum =
         jebeem::gregorianisch(jebeem::nach_gregorianisch(g, jebeem::tiedatum));
-    e.set("jahr", static_cast<int>(ymd.year()));
-    e.set("monat", static_cast<int>(static_cast<unsigned>(ymd.month())));
-    e.set("tag", static_cast<int>(static_cast<unsigned>(ymd.day())));
+    e.set("jahr", datum.jahr);
+    e.set("monat", datum.monat);
+    e.set("tag", datum.tag);
   } catch (const jebeem::Fehler& f) {
     e.set("fehler", std::string(f.what()));
   }

@@ -2,11 +2,11 @@
 // The window's two commands as the window and the page call them. Expected
 // values are written out (or come from the closed form in the round trip),
 // not computed by the library.
-#include "befehle.h"
+#include "frontend/befehle.h"
 
 #include <gtest/gtest.h>
 
-#include "testhilfe.h"
+#include "tests/testhilfe.h"
 
 using namespace jebeem;
 
@@ -204,11 +204,15 @@ TEST(Befehle, PageYearField) {
 
 // A day as a date field gives its numbers: refused in words that name it.
 TEST(Befehle, ForwardFromTheDateFieldsNumbers) {
-  EXPECT_EQ(vorwaerts(2272, 4, 30, deutsch, seiten_jahre).ergebnis.text,
+  EXPECT_EQ(vorwaerts({2272, 4, 30}, deutsch, seiten_jahre).ergebnis.text,
             "6. Vriha'vriha 524 nach der stummen Zeit");
-  EXPECT_EQ(meldung_von([] { vorwaerts(2272, 4, 31, deutsch, seiten_jahre); }),
+  EXPECT_EQ(meldung_von([] {
+              vorwaerts({2272, 4, 31}, deutsch, seiten_jahre);
+            }),
             "Der 31.04.2272 ist kein gültiges Datum.");
-  EXPECT_EQ(meldung_von([] { vorwaerts(10000, 1, 1, deutsch, seiten_jahre); }),
+  EXPECT_EQ(meldung_von([] {
+              vorwaerts({10000, 1, 1}, deutsch, seiten_jahre);
+            }),
             "Der 01.01.10000 liegt außerhalb von 01.01.0001 bis 31.12.9999.");
 }
 

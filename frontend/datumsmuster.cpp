@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "datumsmuster.h"
+#include "frontend/datumsmuster.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
 
-#include "utf8.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 

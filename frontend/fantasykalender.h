@@ -27,7 +27,7 @@
 
 #include <string>
 
-#include "serial.h"
+#include "calendar/serial.h"
 
 namespace jebeem {
 

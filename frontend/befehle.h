@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "jebeem.h"
-#include "lesen.h"
+#include "calendar/jebeem.h"
+#include "calendar/lesen.h"
 
 namespace jebeem {
 
@@ -91,7 +91,7 @@ Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
 // The same for a day given as its numbers, as a date field holds them; a
 // day that does not exist or lies outside the serials is refused with a
 // sentence that names it: "Der 31.04.2272 ist kein gültiges Datum.".
-Vorwaerts vorwaerts(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+Vorwaerts vorwaerts(const GregorianischesDatum& tag,
                     const Datumsform& einstellungen, Jahresbereich jahre);
 
 struct Rueckwaerts {

@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calendar/serial.h"
+
 namespace fensterplan {
 
 inline constexpr std::string_view titel = "Datum nach J'ebeem-Datum";
@@ -92,12 +94,9 @@ constexpr const Steuerelement& steuerelement(std::string_view name) {
 
 // The month calendar: the first and last day it offers, the day selected
 // at start.
-struct Tag {
-  int jahr, monat, tag;
-};
-inline constexpr Tag erster_tag{1752, 10, 1};
-inline constexpr Tag letzter_tag{9999, 12, 31};
-inline constexpr Tag starttag{2272, 4, 30};
+inline constexpr jebeem::GregorianischesDatum erster_tag{1752, 10, 1};
+inline constexpr jebeem::GregorianischesDatum letzter_tag{9999, 12, 31};
+inline constexpr jebeem::GregorianischesDatum starttag{2272, 4, 30};
 
 // The menu bar's one menu and its two items, in order.
 inline constexpr std::string_view menue = "Info";

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "fantasykalender.h"
+#include "frontend/fantasykalender.h"
 
 #include <cstdint>
 #include <string_view>
 
-#include "jebeem.h"
+#include "calendar/jebeem.h"
 
 namespace jebeem {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "befehle.h"
+#include "frontend/befehle.h"
 
 #include <algorithm>
 
@@ -47,11 +47,9 @@ Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
   return v;
 }
 
-Vorwaerts vorwaerts(std::int64_t jahr, std::int64_t monat, std::int64_t tag,
+Vorwaerts vorwaerts(const GregorianischesDatum& tag,
                     const Datumsform& einstellungen, Jahresbereich jahre) {
-  return vorwaerts(
-      serial(jahr, monat, tag, "Der " + tmj_text(jahr, monat, tag)),
-      einstellungen, jahre);
+  return vorwaerts(serial(tag, "Der " + tmj_text(tag)), einstellungen, jahre);
 }
 
 Rueckwaerts rueckwaerts(const Pickerstand& stand,

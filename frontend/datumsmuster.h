@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "lesen.h"
+#include "calendar/lesen.h"
 
 namespace jebeem {
 

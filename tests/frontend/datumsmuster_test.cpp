@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Short-date patterns as Qt's and Windows' regional settings write them.
-#include "datumsmuster.h"
+#include "frontend/datumsmuster.h"
 
 #include <gtest/gtest.h>
 
