@@ -2,6 +2,7 @@
 #include "calendar/lesen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -14,14 +15,15 @@ namespace {
 
 // Appends `text` quoted, as zitiert gives it.
 void zitat_anhaengen(std::string& ergebnis, std::string_view text,
-                     std::size_t laenge);
+                     Zitierweise weise, std::size_t laenge);
 
 // The refusal of `eingabe`: the quoted input and `grund`, in one piece of
 // memory, since a file may hold many refused lines.
-Abweisung abweisen(std::string_view eingabe, std::string_view grund) {
+Abweisung abweisen(std::string_view eingabe, std::string_view grund,
+                   Zitierweise weise) {
   Abweisung a;
   a.meldung.reserve(std::min(eingabe.size(), zitatlaenge) + grund.size() + 16);
-  zitat_anhaengen(a.meldung, eingabe, zitatlaenge);
+  zitat_anhaengen(a.meldung, eingabe, weise, zitatlaenge);
   a.meldung += ' ';
   a.meldung += grund;
   return a;
@@ -93,8 +95,41 @@ std::vector<std::string_view> woerter(std::string_view text) {
   return ergebnis;
 }
 
+// Hyphens and minus signs that stand for "-" in a number or a day.
+constexpr bool ist_strich(char32_t c) noexcept {
+  return (c >= 0x2010 && c <= 0x2013) || c == 0x2212 || c == 0xfe63 ||
+         c == 0xff0d;
+}
+
+// Appends `text` to `aus` with the digits of every script as ASCII digits
+// and hyphens and minus signs as "-"; with `tag`, for a day's text, also
+// the other separators as "." and without formatting marks.
+void angleichen(std::string& aus, std::string_view text, bool tag) {
+  while (!text.empty()) {
+    const auto b = static_cast<unsigned char>(text[0]);
+    const std::optional<Zeichen> z =
+        b < 0x80 ? std::nullopt : utf8_zeichen(text);
+    if (!z) {  // ASCII, or a byte that starts no character: as it is
+      aus += tag && b == ',' ? '.' : text[0];
+      text.remove_prefix(1);
+      continue;
+    }
+    if (const int ziffer = ziffernwert(z->code); ziffer >= 0) {
+      aus += static_cast<char>('0' + ziffer);
+    } else if (ist_strich(z->code)) {
+      aus += '-';
+    } else if (tag && (z->code == 0x66b || z->code == 0xff0e)) {
+      aus += '.';
+    } else if (!tag || !ist_formatzeichen(z->code)) {
+      aus += text.substr(0, z->laenge);
+    }
+    text.remove_prefix(z->laenge);
+  }
+}
+
 // The three numbers of `text` split at `trenner`, when the year (at
-// `jahr_stelle`, 0 or 2) has four digits and the other two one or two.
+// `jahr_stelle`, 0 or 2) has four digits, or more that start with no 0,
+// and the other two one or two.
 std::optional<GregorianischesDatum> teile_lesen(std::string_view text,
                                                 std::string_view trenner,
                                                 std::size_t jahr_stelle) {
@@ -102,21 +137,28 @@ std::optional<GregorianischesDatum> teile_lesen(std::string_view text,
   if (!t) return std::nullopt;
   std::int32_t werte[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
-    const bool jahr = i == jahr_stelle;
     const std::string_view teil = (*t)[i];
-    const std::optional<std::int64_t> wert = ziffern(teil);
-    if (!wert || teil.size() > (jahr ? 4u : 2u) || (jahr && teil.size() < 4)) {
-      return std::nullopt;
-    }
-    werte[i] = static_cast<std::int32_t>(*wert);  // four digits at most
+    // A year beyond 9999 reads as 10000: out of range, as it is.
+    const std::optional<std::int64_t> wert = ziffern(teil, 10000);
+    const bool form = i == jahr_stelle ? teil.size() == 4 ||
+                                             (teil.size() > 4 && teil[0] != '0')
+                                       : teil.size() <= 2;
+    if (!wert || !form) return std::nullopt;
+    werte[i] = static_cast<std::int32_t>(*wert);
   }
   return jahr_stelle == 0 ? GregorianischesDatum{werte[0], werte[1], werte[2]}
                           : GregorianischesDatum{werte[2], werte[1], werte[0]};
 }
 
-// The numbers of "JJJJ-MM-TT", when `text` has that shape. The full form,
-// the one files hold, is read without splitting.
+// The numbers of "JJJJ-MM-TT", when `text` has that shape; "-JJJJ-MM-TT"
+// gives the year below 0. The full form, the one files hold, is read
+// without splitting.
 std::optional<GregorianischesDatum> iso_teile(std::string_view text) {
+  if (text.starts_with('-')) {
+    std::optional<GregorianischesDatum> t = teile_lesen(text.substr(1), "-", 0);
+    if (t) t->jahr = -t->jahr;
+    return t;
+  }
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     const auto jahr = ziffern(text.substr(0, 4)),
                monat = ziffern(text.substr(5, 2)),
@@ -154,18 +196,11 @@ constexpr bool zeigt_nichts(char32_t c) noexcept {
          in(0x1d173, 0x1d17a) || in(0xe0000, 0xe0fff);
 }
 
-// The length of the UTF-8 character at the start of `text` when it is a
-// well-formed one that shows (see zeigt_nichts); 0 otherwise.
-std::size_t druckbares_zeichen(std::string_view text) noexcept {
-  const std::optional<Zeichen> z = utf8_zeichen(text);
-  return z && !zeigt_nichts(z->code) ? z->laenge : 0;
-}
-
-Gelesen<TDate> serial_von(const GregorianischesDatum& t,
-                          std::string_view text) {
+Gelesen<TDate> serial_von(const GregorianischesDatum& t, std::string_view text,
+                          Zitierweise weise) {
   const Tagesbefund befund = tagesbefund(t.jahr, t.monat, t.tag);
   if (befund != Tagesbefund::gueltig) {
-    return Abweisung{tagesbefund_satz(befund, zitiert(text))};
+    return Abweisung{tagesbefund_satz(befund, zitiert(text, weise))};
   }
   return tagesserial(t);
 }
@@ -205,16 +240,24 @@ std::string_view ohne_leerraum(std::string_view text) noexcept {
   return text;
 }
 
-std::string zitiert(std::string_view text, std::size_t laenge) {
+std::string zitiert(std::string_view text, Zitierweise weise,
+                    std::size_t laenge) {
   std::string ergebnis;
-  zitat_anhaengen(ergebnis, text, laenge);
+  zitat_anhaengen(ergebnis, text, weise, laenge);
   return ergebnis;
+}
+
+std::string mit_ascii_ziffern(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  angleichen(aus, text, false);
+  return aus;
 }
 
 namespace {
 
 void zitat_anhaengen(std::string& ergebnis, std::string_view text,
-                     std::size_t laenge) {
+                     Zitierweise weise, std::size_t laenge) {
   static constexpr char hex[] = "0123456789ABCDEF";
   ergebnis += '\'';
   std::size_t zeichen = 0;
@@ -235,15 +278,31 @@ void zitat_anhaengen(std::string& ergebnis, std::string_view text,
       zeichen += ascii;
       continue;
     }
-    std::size_t n = druckbares_zeichen(text);
-    if (n > 0) {
+    const std::optional<Zeichen> z = utf8_zeichen(text);
+    const auto b = static_cast<unsigned char>(text[0]);
+    std::size_t n = z ? z->laenge : 1;
+    if (z && !zeigt_nichts(z->code)) {
       ergebnis += text.substr(0, n);
-    } else {
-      const auto b = static_cast<unsigned char>(text[0]);
-      ergebnis += "\\x";
+    } else if (weise == Zitierweise::terminal) {
+      ergebnis += "\\x";  // a byte at a time, each counted
       ergebnis += hex[b >> 4];
       ergebnis += hex[b & 0xf];
       n = 1;
+    } else {
+      // The stand-in counts the characters it shows.
+      char code[16];
+      const int breite = z ? std::snprintf(code, sizeof code, "U+%04X",
+                                           static_cast<unsigned>(z->code))
+                           : std::snprintf(code, sizeof code, "\\x%c%c",
+                                           hex[b >> 4], hex[b & 0xf]);
+      if (zeichen + static_cast<std::size_t>(breite) + 2 > laenge) {
+        ergebnis += "…";
+        break;
+      }
+      ergebnis += "‹";
+      ergebnis += code;
+      ergebnis += "›";
+      zeichen += static_cast<std::size_t>(breite) + 1;
     }
     text.remove_prefix(n);
     ++zeichen;
@@ -253,14 +312,24 @@ void zitat_anhaengen(std::string& ergebnis, std::string_view text,
 
 }  // namespace
 
-Gelesen<TDate> lies_gregorianisch(std::string_view text) {
-  std::optional<GregorianischesDatum> t = iso_teile(text);
-  if (!t) t = tmj_teile(text);
-  if (!t) {
-    return abweisen(text,
-                    "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+Gelesen<TDate> lies_gregorianisch(std::string_view text, Zitierweise weise) {
+  // Plain ASCII without a comma, the common case, is read as it stands.
+  std::string angeglichen;
+  std::string_view tag = text;
+  if (std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == ',';
+      })) {
+    angleichen(angeglichen, text, true);
+    tag = angeglichen;
   }
-  return serial_von(*t, text);
+  tag = ohne_leerraum(tag);
+  std::optional<GregorianischesDatum> t = iso_teile(tag);
+  if (!t) t = tmj_teile(tag);
+  if (!t) {
+    return abweisen(text, "ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.",
+                    weise);
+  }
+  return serial_von(*t, text, weise);
 }
 
 std::optional<int> tageswort(std::string_view text) noexcept {
@@ -284,7 +353,7 @@ Gelesen<TDate> lies_datum(std::string_view text, TDate heute) {
   return lies_gregorianisch(text);
 }
 
-Gelesen<JebeemDatum> lies_jebeem(std::string_view text) {
+Gelesen<JebeemDatum> lies_jebeem(std::string_view text, Zitierweise weise) {
   static constexpr std::string_view form =
       "ist kein J'ebeem-Datum der Form \"6. Vriha'vriha 524 nach der "
       "stummen Zeit\".";
@@ -292,22 +361,22 @@ Gelesen<JebeemDatum> lies_jebeem(std::string_view text) {
                                                   "Zeit"};
   const std::vector<std::string_view> w = woerter(text);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
-    return abweisen(text, form);
+    return abweisen(text, form, weise);
   }
   for (std::size_t i = 3; i < w.size(); ++i) {
     if (!gleich_ohne_gross_klein(w[i], nachsatz[i - 3]))
-      return abweisen(text, form);
+      return abweisen(text, form, weise);
   }
 
   JebeemDatum d;
   // Day: "6."
   const std::string_view tag = w[0];
-  if (tag.size() < 2 || tag.back() != '.') return abweisen(text, form);
+  if (tag.size() < 2 || tag.back() != '.') return abweisen(text, form, weise);
   const std::optional<std::int64_t> tagzahl =
       ziffern(tag.substr(0, tag.size() - 1));
-  if (!tagzahl) return abweisen(text, form);
+  if (!tagzahl) return abweisen(text, form, weise);
   if (*tagzahl < 1 || *tagzahl > tage_je_monat) {
-    return abweisen(text, "nennt einen Tag außerhalb von 1 bis 15.");
+    return abweisen(text, "nennt einen Tag außerhalb von 1 bis 15.", weise);
   }
   d.tag = static_cast<std::int32_t>(*tagzahl);
 
@@ -323,20 +392,22 @@ Gelesen<JebeemDatum> lies_jebeem(std::string_view text) {
       breite = zeichen.size();
     }
   }
-  if (apostroph == std::string_view::npos) return abweisen(text, form);
+  if (apostroph == std::string_view::npos) return abweisen(text, form, weise);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
   const std::optional<int> m2 =
       namensposition(monat.substr(apostroph + breite));
-  if (!m1 || !m2) return abweisen(text, "nennt keinen J'ebeem-Monat.");
+  if (!m1 || !m2) {
+    return abweisen(text, "nennt keinen J'ebeem-Monat.", weise);
+  }
   d.monat1 = *m1;
   d.monat2 = *m2;
 
   // Year: "524", "-17", "+3"
   const std::optional<std::int64_t> jahr = ganzzahl(w[2]);
-  if (!jahr) return abweisen(text, form);
+  if (!jahr) return abweisen(text, form, weise);
   if (*jahr < std::numeric_limits<std::int32_t>::min() ||
       *jahr > std::numeric_limits<std::int32_t>::max()) {
-    return Abweisung{ausserhalb_satz(zitiert(text), "ergibt einen Tag")};
+    return Abweisung{ausserhalb_satz(zitiert(text, weise), "ergibt einen Tag")};
   }
   d.jahr = static_cast<std::int32_t>(*jahr);
   return d;

@@ -1,31 +1,57 @@
 // SPDX-License-Identifier: MIT
 // Reading dates and whole numbers from text: the one reader behind the
 // command line, the window (typed dates, the year field, the date
-// settings) and the page. Texts are UTF-8; only ASCII digits count as
-// digits.
+// settings) and the page. Texts are UTF-8.
 //
 //   using namespace jebeem;
 //   *lies_gregorianisch("2272-04-30") == 135992
 //   *lies_gregorianisch("30.4.2272") == 135992
+//   *lies_gregorianisch("\u200E30.\u200E04.\u200E2272") == 135992
+//   *lies_gregorianisch("٣٠٫٠٤٫٢٢٧٢") == 135992
+//   *lies_gregorianisch("３０．０４．２２７２") == 135992
 //   lies_gregorianisch("30.2.2272").meldung() ==
 //       "'30.2.2272' ist kein gültiges Datum."
+//   lies_gregorianisch("1.1.10000").meldung() ==
+//       "'1.1.10000' liegt außerhalb von 01.01.0001 bis 31.12.9999."
+//   lies_gregorianisch("\u200B").meldung() ==
+//       "'\\xE2\\x80\\x8B' ist kein Datum der Form "
+//       "JJJJ-MM-TT oder TT.MM.JJJJ."
+//   lies_gregorianisch("\u200B", Zitierweise::lesbar).meldung() ==
+//       "'‹U+200B›' ist kein Datum der Form "
+//       "JJJJ-MM-TT oder TT.MM.JJJJ."
 //   *lies_jebeem("6. Vriha'vriha 524") == JebeemDatum{6, 3, 3, 524}
 //   ganzzahl("-17") == -17
 //   ganzzahl_im_bereich("5000", 0, 2405) == 2405
+//   mit_ascii_ziffern("\u2212٢٩") == "-29"
 //   using enum Datumsfeld;
 //   *lies_in_form("12/17/2270", {{monat, tag, jahr}, "/"}) == 135492
 //
 // Gregorian days are read as "JJJJ-MM-TT" or as the German "T.M.JJJJ",
-// day and month with one or two digits in both, the year with four.
+// day and month with one or two digits in both, the year with four; a
+// year of more digits (not starting with 0), or with "-" before the
+// first form, is read too, so that its day is named as out of range
+// rather than as no date. A day is read as other programs hand it over,
+// the same in every front end: formatting marks (Unicode category Cf: the
+// direction marks U+200E, U+200F and U+061C, the isolates U+2066 to
+// U+2069, the zero-width space and their kin) are ignored wherever they
+// stand; the decimal digits of every script (category Nd: Arabic-Indic,
+// Devanagari, full-width and all others) count as their ASCII digits; "-"
+// may also be a hyphen or minus sign (U+2010 to U+2013, U+2212, U+FE63,
+// U+FF0D), "." the full-width full stop U+FF0E, or the comma or U+066B,
+// which a phone's number pad offers for it; blanks (see ist_leerraum in
+// utf8.h) around the day are ignored. Nothing else: letters, blanks
+// within the day, a second day or a time of day leave a text that is no
+// day.
 // J'ebeem dates are read as the calendar writes them, "6. Vriha'vriha 524
 // nach der stummen Zeit": the suffix may be left off, names and suffix are
 // read in any case, the year may be negative, and the apostrophe may be
 // the typographic ’ or ʼ, or the acute accent ´ that German keyboards
-// give beside the backspace key. Whether a day is valid and in range is decided
-// by `serial` (serial.h) alone.
+// give beside the backspace key. Other numbers are read in ASCII digits.
+// Whether a day is valid and in range is decided by `serial` (serial.h)
+// alone.
 //
 // The readers answer with Gelesen (fehler.h): the value, or a complete
-// German sentence that names the input in single quotes.
+// German sentence that names the input in single quotes (see zitiert).
 #pragma once
 
 #include <algorithm>
@@ -95,20 +121,39 @@ constexpr std::size_t laengster_datumstext() noexcept {
 }
 static_assert(laengster_datumstext() == 44);
 
+// How a quote shows what does not show by itself: control characters,
+// broken sequences, and characters that draw nothing or pass for a blank
+// or turn the text's direction, such as the byte-order mark, U+00A0, a
+// variation selector, a tag or U+202E, and U+FFFD, which stands for what
+// was no text.
+enum class Zitierweise {
+  // Each of their bytes as \xNN: for terminals, which get nothing from
+  // the input raw.
+  terminal,
+  // Each character as ‹U+200B›, a byte that is no part of a character as
+  // ‹\xC3›: for people reading a window or a page.
+  lesbar,
+};
+
 // `text` in single quotes, for messages: at most `laenge` characters of
 // it, then "…" (by default as many as the longest valid input has, so
-// that such an input shows whole); every byte that is not part of a
-// character that shows (control characters, broken sequences, and
-// characters that draw nothing or pass for a blank or turn the text's
-// direction, such as the byte-order mark, U+00A0, a variation selector, a
-// tag or U+202E, and U+FFFD, which stands for what was no text) written
-// as \xNN, so that nothing from the input reaches
-// a terminal raw and nothing hides.
+// that such an input shows whole), with what does not show written as
+// `weise` says, so that nothing hides. In the readable form a stand-in
+// counts the characters it shows, so that a quote stays as short.
 inline constexpr std::size_t zitatlaenge = laengster_datumstext();
-std::string zitiert(std::string_view text, std::size_t laenge = zitatlaenge);
+std::string zitiert(std::string_view text,
+                    Zitierweise weise = Zitierweise::terminal,
+                    std::size_t laenge = zitatlaenge);
 
-// The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ".
-Gelesen<TDate> lies_gregorianisch(std::string_view text);
+// `text` with the decimal digits of every script as ASCII digits and the
+// hyphens and minus signs of the day's reading as "-"; all else as it is.
+// For a number field that takes the digits the keyboard gives.
+std::string mit_ascii_ziffern(std::string_view text);
+
+// The serial of a Gregorian day written "JJJJ-MM-TT" or "T.M.JJJJ", read
+// as described above; a refusal quotes `text` as `weise` says.
+Gelesen<TDate> lies_gregorianisch(std::string_view text,
+                                  Zitierweise weise = Zitierweise::terminal);
 
 // For "gestern", "heute" and "morgen" (in any case) the days from today:
 // -1, 0 or 1; nothing for any other text.
@@ -120,8 +165,10 @@ std::optional<int> tageswort(std::string_view text) noexcept;
 Gelesen<TDate> lies_datum(std::string_view text, TDate heute);
 
 // A J'ebeem date as written by datumstext (or the tie day's fixed text).
-// The day must be 1..15 and the year must fit in 32 bits.
-Gelesen<JebeemDatum> lies_jebeem(std::string_view text);
+// The day must be 1..15 and the year must fit in 32 bits. A refusal
+// quotes `text` as `weise` says.
+Gelesen<JebeemDatum> lies_jebeem(std::string_view text,
+                                 Zitierweise weise = Zitierweise::terminal);
 
 // The fields of a short date, and how a user's settings order them.
 enum class Datumsfeld { tag, monat, jahr };

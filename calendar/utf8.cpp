@@ -1,7 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/utf8.h"
 
+#include <algorithm>
+
+#include "calendar/unicodetabellen.h"
+
 namespace jebeem {
+
+bool ist_formatzeichen(char32_t code) noexcept {
+  if (code < unicode::formatzeichen.front().first) return false;
+  // The last range that starts at or before `code`.
+  const auto* bereich = std::upper_bound(
+      unicode::formatzeichen.begin(), unicode::formatzeichen.end(), code,
+      [](char32_t c, const auto& b) { return c < b.first; });
+  return code <= std::prev(bereich)->second;
+}
+
+int ziffernwert(char32_t code) noexcept {
+  if (code >= U'0' && code <= U'9') return static_cast<int>(code - U'0');
+  const auto* null = std::upper_bound(unicode::ziffernullen.begin(),
+                                      unicode::ziffernullen.end(), code);
+  if (null == unicode::ziffernullen.begin()) return -1;
+  const char32_t abstand = code - *std::prev(null);
+  return abstand < 10 ? static_cast<int>(abstand) : -1;
+}
 
 std::optional<Zeichen> utf8_zeichen(std::string_view text) noexcept {
   if (text.empty()) return std::nullopt;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // UTF-8, decoded in one place: one character at a time for the readers,
 // cut points that never split a character for writers that write in
-// pieces, and UTF-16 for the Windows programs.
+// pieces, and UTF-16 for the Windows programs; and the few classes of
+// characters the readers tell apart (unicodetabellen.h).
 //
 //   using namespace jebeem;
 //   utf8_zeichen("ä!") == Zeichen{U'ä', 2}
@@ -11,6 +12,9 @@
 //   std::string s;
 //   utf8_anhaengen(s, U'’');
 //   s == "’"
+//   ziffernwert(U'٣') == 3                          // Arabic-Indic three
+//   ziffernwert(U'x') == -1
+//   ist_formatzeichen(U'\u200E')                    // left-to-right mark
 #pragma once
 
 #include <cstddef>
@@ -52,6 +56,17 @@ constexpr bool ist_leerraum(char32_t c) noexcept {
          (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 ||
          c == 0x202f || c == 0x205f || c == 0x3000;
 }
+
+// Whether `code` is a formatting mark (Unicode category Cf): the direction
+// marks U+200E, U+200F and U+061C, the embeddings, overrides and isolates
+// U+202A..U+202E and U+2066..U+2069, the zero-width space and joiners,
+// the soft hyphen, the byte-order mark, the tags and their kin.
+bool ist_formatzeichen(char32_t code) noexcept;
+
+// The value 0..9 of `code` when it is a decimal digit of any script
+// (Unicode category Nd: ASCII, Arabic-Indic, Devanagari, full-width and
+// the others); -1 for any other character.
+int ziffernwert(char32_t code) noexcept;
 
 // `text` as UTF-16; each byte that is no part of a well-formed character
 // becomes U+FFFD.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What several C++ tests need: the message of a refused call, and, for
-// the window's tests, a watcher that reads and closes message boxes.
+// What several C++ tests need: the message of a refused call, the table
+// of pasted days that every front end's tests read, and, for the window's
+// tests, a watcher that reads and closes message boxes.
 #pragma once
 
 #include <exception>
@@ -17,6 +18,68 @@ std::string meldung_von(Aufruf&& aufruf) {
   }
   return "(nichts geworfen)";
 }
+
+#ifdef JEBEEM_EINGEFUEGTE_TAGE
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "calendar/utf8.h"
+
+// A row of tests/eingefuegte_tage.tsv (whose head says more): a Gregorian
+// day as other programs hand it over, and what the front ends make of it.
+struct EingefuegterTag {
+  std::string eingabe;         // UTF-8
+  std::string tag;             // "JJJJ-MM-TT"; empty when refused
+  std::string meldung;         // as the window and the page show it
+  std::string meldung_jebeem;  // as jebeem writes it
+};
+
+// The table's rows; the program ends when it cannot be read.
+inline std::vector<EingefuegterTag> eingefuegte_tage() {
+  const auto zeichen = [](const std::string& feld) {
+    std::string aus;
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+      const std::size_t stellen = feld[i] != '\\' || i + 1 == feld.size() ? 0
+                                  : feld[i + 1] == 'u'                    ? 4
+                                  : feld[i + 1] == 'U'                    ? 8
+                                                                          : 0;
+      if (stellen > 0) {
+        jebeem::utf8_anhaengen(
+            aus, static_cast<char32_t>(
+                     std::stoul(feld.substr(i + 2, stellen), nullptr, 16)));
+        i += 1 + stellen;
+      } else {
+        if (feld[i] == '\\' && i + 1 < feld.size() && feld[i + 1] == '\\') ++i;
+        aus += feld[i];
+      }
+    }
+    return aus;
+  };
+  std::ifstream datei(JEBEEM_EINGEFUEGTE_TAGE);
+  if (!datei) std::abort();
+  std::vector<EingefuegterTag> tage;
+  for (std::string zeile; std::getline(datei, zeile);) {
+    if (zeile.empty() || zeile[0] == '#') continue;
+    std::vector<std::string> spalten;
+    for (std::size_t anfang = 0;;) {
+      const std::size_t tab = zeile.find('\t', anfang);
+      spalten.push_back(zeichen(zeile.substr(anfang, tab - anfang)));
+      if (tab == std::string::npos) break;
+      anfang = tab + 1;
+    }
+    EingefuegterTag t;
+    t.eingabe = spalten[0];
+    const std::string& ergebnis = spalten.at(1);
+    const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
+                     ergebnis[7] == '-' && ergebnis[0] != '\'';
+    (tag ? t.tag : t.meldung) = ergebnis;
+    t.meldung_jebeem = spalten.size() > 2 ? spalten[2] : t.meldung;
+    tage.push_back(t);
+  }
+  return tage;
+}
+#endif
 
 #ifdef QT_WIDGETS_LIB
 #include <QAbstractButton>

@@ -21,6 +21,7 @@
 #include "calendar/lesen.h"
 #include "ui/ansage.h"
 #include "ui/datumseinstellungen.h"
+#include "ui/fehlerbox.h"
 #include "ui/kontrast.h"
 
 namespace {
@@ -29,20 +30,6 @@ void benennen(QWidget* kalender, const char* name, const QString& text) {
   if (auto* w = kalender->findChild<QWidget*>(QString::fromLatin1(name))) {
     w->setAccessibleName(text);
   }
-}
-
-// `text` with the digits of every script as ASCII digits, for the reader.
-std::string mit_ascii_ziffern(const QString& text) {
-  QString aus;
-  for (const char32_t c : text.toUcs4()) {
-    const int ziffer = QChar::digitValue(c);
-    if (ziffer >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
-      aus += QChar(u'0' + ziffer);
-    } else {
-      aus += QString::fromUcs4(&c, 1);
-    }
-  }
-  return aus.toStdString();
 }
 
 QString tmj(QDate tag) {
@@ -101,8 +88,8 @@ MonatsKalender::MonatsKalender(QWidget* parent) : QCalendarWidget(parent) {
 
 MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
                                              QDate maximum) {
-  const jebeem::Gelesen<jebeem::TDate> s =
-      jebeem::lies_gregorianisch(mit_ascii_ziffern(text.trimmed()));
+  const jebeem::Gelesen<jebeem::TDate> s = jebeem::lies_gregorianisch(
+      text.toStdString(), jebeem::Zitierweise::lesbar);
   if (!s) return {{}, QString::fromStdString(s.meldung())};
   const QDate tag = als_qdate(*s);
   if (tag < minimum || tag > maximum) {
@@ -115,7 +102,7 @@ MonatsKalender::Lesung MonatsKalender::lesen(const QString& text, QDate minimum,
 
 QDate MonatsKalender::zu_rechnender_tag() {
   if (eingabe->isVisible() && !eingabe_uebernehmen()) {
-    throw jebeem::Fehler(hinweis->text().toStdString());
+    throw jebeem::Fehler(hinweistext.toStdString());
   }
   return selectedDate();
 }
@@ -304,14 +291,15 @@ bool MonatsKalender::eingabe_uebernehmen() {
 }
 
 void MonatsKalender::markieren(const QString& text) {
-  const bool neu = text != hinweis->text();
+  const bool neu = text != hinweistext;
+  hinweistext = text;
   eingabe->removeAction(warnzeichen);
   // Unchanged, the description is left alone: each setting is an event for
   // screen readers, and typing clears the hint with every key.
   if (eingabe->accessibleDescription() != text) {
     eingabe->setAccessibleDescription(text);
   }
-  hinweis->setText(text);
+  hinweis->setText(umbrechbar(text));
   if (text.isEmpty()) {
     hinweis->hide();
     return;

@@ -88,7 +88,8 @@ class MonatsKalender : public QCalendarWidget {
 
   QAbstractItemView* tage = nullptr;
   QLineEdit* eingabe = nullptr;
-  QLabel* hinweis = nullptr;
+  QLabel* hinweis = nullptr;  // shows `hinweistext`, umbrechbar
+  QString hinweistext;
   QAction* warnzeichen = nullptr;
   // Set while Escape leaves the field: its text is not taken.
   bool verwerfen = false;

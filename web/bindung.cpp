@@ -75,12 +75,13 @@ VorwaertsErgebnis vorwaerts(int jahr, int monat, int tag) {
   return vorwaerts_tag({jahr, monat, tag});
 }
 
-// A Gregorian day as typed ("30.04.2272", "30.4.2272", "2272-04-30", blanks
-// around), read as `jebeem` and the window read it, in the J'ebeem
-// calendar; a text that is no day gets the reader's sentence.
+// A Gregorian day as typed or pasted ("30.04.2272", "30.4.2272",
+// "2272-04-30", "٣٠٫٠٤٫٢٢٧٢", blanks around), read as `jebeem` and the
+// window read it, in the J'ebeem calendar; a text that is no day gets the
+// reader's sentence, for people to read.
 VorwaertsErgebnis vorwaerts_text(const std::string& text) {
   const jebeem::Gelesen<jebeem::TDate> s =
-      jebeem::lies_gregorianisch(jebeem::ohne_leerraum(text));
+      jebeem::lies_gregorianisch(text, jebeem::Zitierweise::lesbar);
   if (!s) {
     VorwaertsErgebnis e;
     e.fehler = s.meldung();
@@ -90,13 +91,15 @@ VorwaertsErgebnis vorwaerts_text(const std::string& text) {
 }
 
 // The pickers' J'ebeem date (the day list's text, the two name positions,
-// -1 for none, and the year field's text) back to its Gregorian day.
+// -1 for none, and the year field's text, in digits of any script) back to
+// its Gregorian day.
 RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
                                 const std::string& jahr) {
   RueckwaertsErgebnis e;
   try {
     const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
-        {tag, monat1, monat2, jahr}, jebeem::Datumsform{}, seitenjahre);
+        {tag, monat1, monat2, jebeem::mit_ascii_ziffern(jahr)},
+        jebeem::Datumsform{}, seitenjahre);
     const jebeem::GregorianischesDatum g = jebeem::gregorianisch(r.tag);
     e.jahr = g.jahr;
     e.monat = g.monat;
@@ -109,12 +112,14 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
   return e;
 }
 
-// A J'ebeem date typed or pasted as text, as `jebeem -r` reads it, for
-// the pickers: {fehler, tag, monat1, monat2, jahr}.
+// A J'ebeem date typed or pasted as text, as `jebeem -r` reads it but in
+// digits of any script, for the pickers: {fehler, tag, monat1, monat2,
+// jahr}.
 emscripten::val lies(const std::string& text) {
   emscripten::val e = emscripten::val::object();
-  const jebeem::Gelesen<jebeem::JebeemDatum> d =
-      jebeem::lies_jebeem(jebeem::ohne_leerraum(text));
+  const jebeem::Gelesen<jebeem::JebeemDatum> d = jebeem::lies_jebeem(
+      jebeem::ohne_leerraum(jebeem::mit_ascii_ziffern(text)),
+      jebeem::Zitierweise::lesbar);
   e.set("fehler", d.meldung());
   if (d) {
     e.set("tag", std::to_string(d->tag));

@@ -48,8 +48,8 @@ TEST(LiesGregorianisch, BadInput) {
       {"00.12.2270", "'00.12.2270' ist kein gültiges Datum."},
       {"0000-12-31",
        "'0000-12-31' liegt außerhalb von 01.01.0001 bis 31.12.9999."},
-      {"17.12.22700",
-       "'17.12.22700' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
+      {"17.12.02270",
+       "'17.12.02270' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"2270-012-07",
        "'2270-012-07' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."},
       {"270-12-07",
@@ -79,6 +79,127 @@ TEST(LiesGregorianisch, BadInput) {
     EXPECT_EQ(meldung_von([&] { lies_gregorianisch(f.text).oder_werfen(); }),
               f.meldung);
   }
+}
+
+// A year beyond 9999 or before 1, in either form, is named as such; the
+// month or day, when wrong, is named first, whatever the year.
+TEST(LiesGregorianisch, YearsOutOfRange) {
+  const char* ausserhalb[] = {
+      "1.1.10000",        "01.01.10000",
+      "10000-01-01",      "31.12.99999",
+      "01.01.0000",       "0000-1-1",
+      "-0001-01-01",      "-2272-04-30",
+      "\u22120001-12-31", "1.1.100000000000000000000000000",
+  };
+  for (const char* text : ausserhalb) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(
+        meldung_von([&] { lies_gregorianisch(text).oder_werfen(); }),
+        zitiert(text) + " liegt außerhalb von 01.01.0001 bis 31.12.9999.");
+  }
+  const char* ungueltig[] = {"0000-00-01", "0000-13-01", "10000-00-01",
+                             "32.1.10000", "-0001-02-32"};
+  for (const char* text : ungueltig) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(meldung_von([&] { lies_gregorianisch(text).oder_werfen(); }),
+              zitiert(text) + " ist kein gültiges Datum.");
+  }
+  // A year of more than four digits that starts with 0, and a "+", stay
+  // no form.
+  for (const char* text : {"1.1.01000", "01000-01-01", "+2272-04-30",
+                           "1.1.-2272", "--2272-04-30"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(
+        meldung_von([&] { lies_gregorianisch(text).oder_werfen(); }),
+        zitiert(text) + " ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+  }
+}
+
+// Dates as other programs hand them over: invisible formatting marks
+// anywhere, digits of any script, the other dashes and dots. Nothing else
+// is taken.
+TEST(LiesGregorianisch, AsPasted) {
+  struct Fall {
+    const char* regel;
+    const char* text;
+    TDate s;  // 0: refused as no date
+  } faelle[] = {
+      {"left-to-right mark before each part (Windows)",
+       "\u200E17.\u200E12.\u200E2270", 135492},
+      {"right-to-left marks around", "\u200F2272-04-30\u200F", 135992},
+      {"Arabic letter mark before, isolates around",
+       "\u061C\u2066\u200E30.04.2272\u2069", 135992},
+      {"first-strong isolate and pop", "\u206830.04.2272\u2069", 135992},
+      {"zero-width space and joiner, byte-order mark, soft hyphen",
+       "\uFEFF3\u200B0.0\u200D4.22\u00AD72", 135992},
+      {"tag characters, the last Cf", "30.04.2272\U000E0001\U000E007F", 135992},
+      {"marks outside blanks", "\u200E 30.04.2272 \u200F", 135992},
+      {"Arabic-Indic digits", "٣٠.٠٤.٢٢٧٢", 135992},
+      {"Persian digits", "۲۲۷۲-۰۴-۳۰", 135992},
+      {"Devanagari digits", "२२७२-०४-३०", 135992},
+      {"full-width digits", "３０.０４.２２７２", 135992},
+      {"full-width digits and dots", "３０．０４．２２７２", 135992},
+      {"full-width hyphen-minus", "２２７２－０４－３０", 135992},
+      {"mathematical digits, the last of five blocks in a row",
+       "\U0001D7F9\U0001D7F6.\U0001D7F6\U0001D7FA.\U0001D7F8"
+       "\U0001D7F8\U0001D7FD\U0001D7F8",
+       135992},
+      {"segmented digits, the last block", "\U0001FBF3\U0001FBF0.04.2272",
+       135992},
+      {"digits of scripts mixed", "3٠.०4.２272", 135992},
+      {"hyphen U+2010", "2272\u201004\u201030", 135992},
+      {"non-breaking hyphen U+2011", "2272\u201104\u201130", 135992},
+      {"figure dash U+2012", "2272\u201204\u201230", 135992},
+      {"en dash U+2013", "2272\u201304\u201330", 135992},
+      {"minus sign U+2212", "2272\u221204\u221230", 135992},
+      {"small hyphen-minus U+FE63", "2272\uFE6304\uFE6330", 135992},
+      {"comma from a phone's number pad", "30,04,2272", 135992},
+      {"Arabic decimal separator", "٣٠٫٠٤٫٢٢٧٢", 135992},
+      {"no-break spaces around", "\u00A030.04.2272\u3000", 135992},
+      // Refused as before.
+      {"a letter", "30.04.2272a", 0},
+      {"a month's name", "30. April 2272", 0},
+      {"two days", "30.04.2272 01.05.2272", 0},
+      {"a time of day", "30.04.2272 12:00", 0},
+      {"ISO time of day", "2272-04-30T12:00", 0},
+      {"a blank within", "30. 04.2272", 0},
+      {"a zero-width no-break space is no blank between days",
+       "30.04.2272\uFEFF01.05.2272", 0},
+      {"superscript digits are no decimal digits", "30.04.²²⁷²", 0},
+      {"circled digits", "30.04.2272\u2460", 0},
+      {"ideographic full stop", "30。04。2272", 0},
+      {"a dash of another kind (em dash)", "2272\u201404\u201430", 0},
+      {"a combining grapheme joiner is no formatting mark", "30.04.2272\u034F",
+       0},
+      {"a broken sequence", "30.04.2272\xE2\x80", 0},
+      {"only marks", "\u200E\u200F", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    const Gelesen<TDate> s = lies_gregorianisch(f.text);
+    if (f.s == 0) {
+      EXPECT_EQ(s.meldung(),
+                zitiert(f.text) +
+                    " ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+    } else {
+      EXPECT_EQ(s.oder_werfen(), f.s);
+    }
+  }
+  // A refusal quotes the text as it came, marks and all.
+  EXPECT_EQ(lies_gregorianisch("\u200E31.\u200E04.\u200E2272").meldung(),
+            "'\\xE2\\x80\\x8E31.\\xE2\\x80\\x8E04.\\xE2\\x80\\x8E2272' ist "
+            "kein gültiges Datum.");
+  EXPECT_EQ(lies_gregorianisch("٣١.٠٤.٢٢٧٢", Zitierweise::lesbar).meldung(),
+            "'٣١.٠٤.٢٢٧٢' ist kein gültiges Datum.");
+}
+
+// The page's year field: digits of any script and a typographic minus.
+TEST(MitAsciiZiffern, DigitsAndMinus) {
+  EXPECT_EQ(mit_ascii_ziffern("\u2212٢٩"), "-29");
+  EXPECT_EQ(mit_ascii_ziffern("\uFF0D２４０５"), "-2405");
+  EXPECT_EQ(mit_ascii_ziffern("६. Vriha'vriha ५२४"), "6. Vriha'vriha 524");
+  // Nothing else changes: marks, dots, commas and broken bytes stay.
+  EXPECT_EQ(mit_ascii_ziffern("\u200E1,5\uFF0E\xE2"), "\u200E1,5\uFF0E\xE2");
 }
 
 TEST(LiesJebeem, GoodInput) {
@@ -374,6 +495,41 @@ TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum(""), "");
 }
 
+// For people, what does not show is named by its code point, a broken
+// byte by its value; what shows stays as it is, and the cut counts the
+// characters shown.
+TEST(Zitiert, ReadableStandIns) {
+  struct Fall {
+    const char* regel;
+    std::string text, zitat;
+  } faelle[] = {
+      {"left-to-right marks", "\u200E17.\u200E12.\u200E2270",
+       "'‹U+200E›17.‹U+200E›12.‹U+200E›2270'"},
+      {"zero-width space", "a\u200Bb", "'a‹U+200B›b'"},
+      {"control character and no-break space", "\t\u00A0",
+       "'‹U+0009›‹U+00A0›'"},
+      {"tag beyond the BMP", "\U000E0041", "'‹U+E0041›'"},
+      {"broken sequence", "a\xE2\x80", "'a‹\\xE2›‹\\x80›'"},
+      {"visible characters as they are", "٣٠.٠٤.٢٢٧٢ Mär\u2019z",
+       "'٣٠.٠٤.٢٢٧٢ Mär\u2019z'"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(zitiert(f.text, Zitierweise::lesbar), f.zitat);
+  }
+  std::string lang;
+  for (int i = 0; i < 10000; ++i) lang += "\u200B";
+  // Five stand-ins of eight characters fit in 44, not six.
+  EXPECT_EQ(zitiert(lang, Zitierweise::lesbar),
+            "'‹U+200B›‹U+200B›‹U+200B›‹U+200B›‹U+200B›…'");
+  EXPECT_EQ(zitiert("1234\u200B", Zitierweise::lesbar, 12), "'1234‹U+200B›'");
+  EXPECT_EQ(zitiert("12345\u200B", Zitierweise::lesbar, 12), "'12345…'");
+  EXPECT_EQ(
+      lies_jebeem("6.\u200BVriha'vriha 524", Zitierweise::lesbar).meldung(),
+      "'6.‹U+200B›Vriha'vriha 524' ist kein J'ebeem-Datum der Form "
+      "\"6. Vriha'vriha 524 nach der stummen Zeit\".");
+}
+
 // Every character that draws nothing or passes for another is escaped,
 // byte by byte; what shows stays as it is.
 TEST(Zitiert, InvisibleCharacters) {
@@ -428,6 +584,43 @@ TEST(Zitiert, InvisibleCharacters) {
     }
     EXPECT_EQ(zitiert("2272-04-30" + zeichen),
               "'2272-04-30" + (f.escaped ? escaped : zeichen) + "'");
+  }
+}
+
+// Digits and formatting marks by Unicode's published values, each block
+// or range by its ends and a neighbour outside.
+TEST(Utf8, DigitsAndFormattingMarks) {
+  struct Ziffer {
+    char32_t code;
+    int wert;
+  } ziffern[] = {
+      {U'0', 0},     {U'9', 9},      {U'/', -1},   {U':', -1},   {0x660, 0},
+      {0x669, 9},    {0x66A, -1},    {0x6F0, 0},   {0x6F9, 9},   {0x966, 0},
+      {0x96F, 9},    {0xFF10, 0},    {0xFF19, 9},  {0xFF1A, -1}, {0x1D7CE, 0},
+      {0x1D7D7, 9},  {0x1D7D8, 0},   {0x1D7FF, 9}, {0x1FBF0, 0}, {0x1FBF9, 9},
+      {0x1FBFA, -1}, {0xB2, -1},     {0x2460, -1}, {0x3007, -1}, {0x1369, -1},
+      {0xF2A, -1},   {0x10FFFF, -1}, {0x1E950, 0},
+  };
+  for (const Ziffer& z : ziffern) {
+    SCOPED_TRACE(static_cast<unsigned>(z.code));
+    EXPECT_EQ(ziffernwert(z.code), z.wert);
+  }
+  const char32_t formatzeichen[] = {
+      0xAD,    0x600,   0x605,   0x61C,  0x180E,  0x200B,  0x200E,
+      0x200F,  0x202A,  0x202E,  0x2060, 0x2064,  0x2066,  0x2069,
+      0x206F,  0xFEFF,  0xFFF9,  0xFFFB, 0x110BD, 0x13430, 0x1343F,
+      0x1D173, 0xE0001, 0xE0020, 0xE007F};
+  for (const char32_t c : formatzeichen) {
+    SCOPED_TRACE(static_cast<unsigned>(c));
+    EXPECT_TRUE(ist_formatzeichen(c));
+  }
+  const char32_t andere[] = {0x0,     0x20,    0xAC,    0xAE,    0x606,
+                             0x34F,   0x200A,  0x2010,  0x2065,  0x2070,
+                             0xFEFE,  0xFFFC,  0xFFFD,  0xE0000, 0xE0002,
+                             0xE0080, 0xE0100, 0x10FFFF};
+  for (const char32_t c : andere) {
+    SCOPED_TRACE(static_cast<unsigned>(c));
+    EXPECT_FALSE(ist_formatzeichen(c));
   }
 }
 

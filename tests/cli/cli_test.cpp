@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The jebeem program end to end where a terminal session in faelle/ cannot
 // show it: at a terminal, fed through a pipe line by line, with the clock
-// moving, with SIGPIPE ignored; and a random batch checked against the
-// library.
+// moving, with SIGPIPE ignored; a random batch checked against the
+// library; and the days of tests/eingefuegte_tage.tsv, the table that the
+// window's and the page's tests read too.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -21,7 +22,9 @@
 #include <vector>
 
 #include "calendar/jebeem.h"
+#include "calendar/lesen.h"
 #include "cli/kalenderdatei.h"
+#include "tests/testhilfe.h"
 
 namespace {
 
@@ -151,6 +154,35 @@ std::string im_terminal(const std::vector<std::string>& argumente,
 }
 
 }  // namespace
+
+// Days as other programs hand them over (tests/eingefuegte_tage.tsv), as
+// arguments and as lines of standard input: read as the window and the
+// page read them, messages quoting what does not show as \xNN.
+TEST(Cli, PastedDays) {
+  std::vector<std::string> argumente;
+  std::string eingabe, aus, fehler_argumente, fehler_zeilen;
+  for (const EingefuegterTag& t : eingefuegte_tage()) {
+    argumente.push_back(t.eingabe);
+    eingabe += t.eingabe + "\n";
+    if (t.tag.empty()) {
+      aus += "\n";
+      fehler_argumente += "jebeem: " + t.meldung_jebeem + "\n";
+      fehler_zeilen += "jebeem: Zeile " + std::to_string(argumente.size()) +
+                       ": " + t.meldung_jebeem + "\n";
+    } else {
+      const jebeem::TDate s = jebeem::lies_gregorianisch(t.tag).oder_werfen();
+      aus += jebeem::nach_jebeem(s, jebeem::tiedatum).text + "\n";
+    }
+  }
+  const Lauf mit_argumenten = starte(argumente);
+  EXPECT_EQ(mit_argumenten.aus, aus);
+  EXPECT_EQ(mit_argumenten.fehler, fehler_argumente);
+  EXPECT_EQ(mit_argumenten.status, 1);
+  const Lauf mit_zeilen = starte({}, eingabe);
+  EXPECT_EQ(mit_zeilen.aus, aus);
+  EXPECT_EQ(mit_zeilen.fehler, fehler_zeilen);
+  EXPECT_EQ(mit_zeilen.status, 1);
+}
 
 TEST(Cli, AloneAtATerminalShowsToday) {
   // (From a file or pipe it reads lines: faelle/eingabezeilen.sitzung.)
@@ -296,7 +328,8 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
 }
 
 // A byte-order mark counts only at the very start of the input, also
-// when it comes in pieces; after the first line it is input.
+// when it comes in pieces; after the first line it is input (which the
+// date reader passes over as a formatting mark, but quotes).
 TEST(Cli, ByteOrderMarkFromAPipe) {
   AmRohr rohr;
   rohr.schreiben("\xef\xbb");
@@ -307,7 +340,7 @@ TEST(Cli, ByteOrderMarkFromAPipe) {
   EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
   rohr.schreiben(
       "\xef\xbb\xbf"
-      "2272-04-30\n");
+      "BAD\n");
   EXPECT_EQ(rohr.antwort(), "");  // refused: a message, an empty line
   EXPECT_EQ(rohr.beenden(), 1);
 }

@@ -22,6 +22,11 @@ import termios
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+import eingefuegte_tage  # noqa: E402  (the table all front ends share)
+
 JEBEEM = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 WINE = sys.argv[1:]
 del sys.argv[1:]
@@ -128,6 +133,28 @@ class Umrechnung(unittest.TestCase):
             "TT.MM.JJJJ.\n"
             "jebeem: '6. Vriha’vriha 524' ist kein Datum der Form JJJJ-MM-TT "
             "oder TT.MM.JJJJ.\n")
+        self.assertEqual(lauf.returncode, 1)
+
+
+class EingefuegteTage(unittest.TestCase):
+    """Days as other programs hand them over (tests/eingefuegte_tage.tsv),
+    as arguments through Windows' command line and as lines of standard
+    input: read as the window and the page read them."""
+
+    def test_arguments_and_lines(self):
+        tage = eingefuegte_tage.lesen()
+        aus = "".join((jebeem_text(tag) if tag else "") + "\n"
+                      for (_, tag, _, _) in tage).encode()
+        lauf = jebeem(*[eingabe for (eingabe, _, _, _) in tage])
+        self.assertEqual(lauf.stdout, aus)
+        self.assertEqual(lauf.stderr.decode(), "".join(
+            f"jebeem: {meldung}\n" for (_, tag, _, meldung) in tage if not tag))
+        self.assertEqual(lauf.returncode, 1)
+        lauf = jebeem(eingabe=zeilen(e for (e, _, _, _) in tage))
+        self.assertEqual(lauf.stdout, aus)
+        self.assertEqual(lauf.stderr.decode(), "".join(
+            f"jebeem: Zeile {i}: {meldung}\n"
+            for i, (_, tag, _, meldung) in enumerate(tage, 1) if not tag))
         self.assertEqual(lauf.returncode, 1)
 
 

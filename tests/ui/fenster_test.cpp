@@ -746,6 +746,121 @@ class FensterTest : public QObject {
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
   }
 
+  // Days as other programs hand them over (tests/eingefuegte_tage.tsv),
+  // pasted with Ctrl+V on the day grid, and typed where keys give every
+  // character: Enter selects the day, or leaves the field with the hint
+  // the page shows too.
+  void pastedDays_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("getippt");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QString>("meldung");
+    int zeile = 0;
+    for (const EingefuegterTag& t : eingefuegte_tage()) {
+      const QString eingabe = QString::fromStdString(t.eingabe);
+      const QDate tag =
+          QDate::fromString(QString::fromStdString(t.tag), Qt::ISODate);
+      const QString meldung = QString::fromStdString(t.meldung);
+      ++zeile;
+      QTest::addRow("%d eingefügt", zeile)
+          << eingabe << false << tag << meldung;
+      // A key types what shows, and the grid opens the field at a digit.
+      const bool tippbar = eingabe[0].isDigit() &&
+                           std::all_of(eingabe.begin(), eingabe.end(),
+                                       [](QChar c) { return c.isPrint(); });
+      if (tippbar) {
+        QTest::addRow("%d getippt", zeile) << eingabe << true << tag << meldung;
+      }
+    }
+  }
+  void pastedDays() {
+    QFETCH(QString, eingabe);
+    QFETCH(bool, getippt);
+    QFETCH(QDate, tag);
+    QFETCH(QString, meldung);
+    const QDate vorher(2272, 12, 10);
+    kalender()->setSelectedDate(vorher);
+    klick_auf(vorher);
+    if (getippt) {
+      tippen(eingabe);
+    } else {
+      QApplication::clipboard()->setText(eingabe);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                      Qt::ControlModifier);
+    }
+    QCOMPARE(eingabefeld()->text(), eingabe);
+    taste(Qt::Key_Return);
+    QCOMPARE(kalender()->selectedDate(), tag.isValid() ? tag : vorher);
+    QCOMPARE(hinweisfeld()->isVisible(), !tag.isValid());
+    // As the field tells screen readers, and as shown (with breaks).
+    if (!tag.isValid()) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
+                   ->text(QAccessible::Description),
+               meldung);
+      QCOMPARE(QString(hinweisfeld()->text()).remove(QChar(0x200B)), meldung);
+    }
+  }
+
+  // A long paste's hint, and the message "umrechnen" gives for it, break
+  // into lines inside their boxes, and the boxes stay on the screen: for
+  // what does not show (as ‹U+200B›) and for wide letters alike.
+  void longPasteStaysInItsBox_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("meldung");
+    const QString kein_datum = QStringLiteral(
+        "…' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+    QTest::newRow("zero-width spaces")
+        << QStringLiteral("1") + QString(10000, QChar(0x200B))
+        << QStringLiteral("'1") + QStringLiteral("‹U+200B›").repeated(5) +
+               kein_datum;
+    QTest::newRow("full-width letters")
+        << QString(10000, QChar(0xFF37))
+        << QStringLiteral("'") + QString(44, QChar(0xFF37)) + kein_datum;
+  }
+  void longPasteStaysInItsBox() {
+    const auto passt = [](const QLabel* l) {
+      const QRect innen = l->contentsRect();
+      const QRect noetig = l->fontMetrics().boundingRect(
+          innen, static_cast<int>(l->alignment()) | Qt::TextWordWrap,
+          l->text());
+      return noetig.width() <= innen.width() &&
+             noetig.height() <= innen.height();
+    };
+    QFETCH(QString, eingabe);
+    QFETCH(QString, meldung);
+    QApplication::clipboard()->setText(eingabe);
+    klick_auf(QDate(2272, 4, 30));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                    Qt::ControlModifier);
+    taste(Qt::Key_Return);
+    const QLabel* hinweis = hinweisfeld();
+    QVERIFY(hinweis->isVisible());
+    // The message itself, as screen readers get it; the label adds breaks.
+    QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
+                 ->text(QAccessible::Description),
+             meldung);
+    QCOMPARE(QString(hinweis->text()).remove(QChar(0x200B)), meldung);
+    QVERIFY(passt(hinweis));
+    QVERIFY(kalender()->rect().contains(hinweis->geometry()));
+
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      gesehen = true;
+      const auto* text =
+          box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(text);
+      QCOMPARE(QString(text->text()).remove(QChar(0x200B)), meldung);
+      QVERIFY(passt(text));
+      QVERIFY(
+          box->screen()->availableGeometry().contains(box->frameGeometry()));
+      box->buttons().front()->click();
+    });
+    klick("Button1");
+    QVERIFY(gesehen);
+  }
+
   // Ctrl+V on the day grid opens the field with the clipboard's text,
   // blanks and line end dropped.
   void pastedDate() {

@@ -24,6 +24,9 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 import chromium  # noqa: E402  (this folder's browser set-ups)
 import firefox  # noqa: E402
 import webkit  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+import eingefuegte_tage  # noqa: E402  (the table all front ends share)
 
 MOTOREN = {"chromium": chromium, "firefox": firefox, "webkit": webkit}
 MOTOR = "chromium"
@@ -121,6 +124,14 @@ class Seite:
 
     def datum_tippen(self, text):
         self.tippen(GREG, text)
+
+    def einfuegen(self, name, text):
+        """The field's text replaced by `text` as pasting puts it there,
+        with its input event."""
+        self.t.execute_script(
+            "arguments[0].focus(); arguments[0].select();"
+            "document.execCommand('insertText', false, arguments[1]);",
+            self[name], text)
 
     def waehlen(self, name, sichtbar):
         Select(self[name]).select_by_visible_text(sichtbar)
@@ -264,6 +275,60 @@ class SeiteTest(MitDeutschemBrowser):
                     self.assertEqual(self.s.wert(JEBEEM), "")
                 self.assertEqual(self.s.wert(GREG), getippt)
 
+    def test_pasted_days(self):
+        """Days as other programs hand them over (the table all front ends
+        are tested with), pasted, and typed where keys give every
+        character: read as the window and jebeem read them, or refused
+        with what does not show named readably."""
+        for (eingabe, tag, meldung, _) in eingefuegte_tage.lesen():
+            tippbar = all(c.isprintable() for c in eingabe)
+            for wie in ["eingefügt"] + ["getippt"] * tippbar:
+                with self.subTest(eingabe=ascii(eingabe), wie=wie):
+                    if wie == "getippt":
+                        self.s.datum_tippen(eingabe)
+                    else:
+                        self.s.einfuegen(GREG, eingabe)
+                    self.assertEqual(self.s.wert(GREG), eingabe)
+                    self.s[GREG].send_keys(Keys.ENTER)
+                    if tag:
+                        self.assertEqual(self.s.meldung(), "")
+                        self.assertEqual(self.s.wert(JEBEEM),
+                                         orakel_jebeem(tag)[1])
+                    else:
+                        self.assertEqual(self.s.meldung(), meldung)
+                        self.assertEqual(self.s.wert(JEBEEM), "")
+
+    def test_long_paste_stays_in_its_box(self):
+        """10,000 characters pasted on a phone: the message quotes the
+        start, readably, and breaks into lines inside its box."""
+        faelle = [
+            ("zero-width spaces", "1" + "\u200b" * 10000,
+             "'1" + "‹U+200B›" * 5 + "…' ist kein Datum der Form JJJJ-MM-TT "
+             "oder TT.MM.JJJJ."),
+            ("one long word", "w" * 10000,
+             "'" + "w" * 44 + "…' ist kein Datum der Form JJJJ-MM-TT oder "
+             "TT.MM.JJJJ."),
+        ]
+        self.treiber.set_window_size(360, 780)
+        for (regel, eingabe, meldung) in faelle:
+            with self.subTest(regel=regel):
+                self.s = Seite(self.treiber)
+                self.s.einfuegen(GREG, eingabe)
+                self.s[UMRECHNEN1].click()
+                self.assertEqual(self.s.meldung(), meldung)
+                box = self.s.meldung_element()
+                links, rechts, innen, noetig, breite = self.treiber.execute_script(
+                    "const e = arguments[0], r = e.getBoundingClientRect();"
+                    "return [r.left, r.right, e.clientWidth, e.scrollWidth,"
+                    " window.innerWidth];", box)
+                self.assertLessEqual(noetig, innen)
+                self.assertGreaterEqual(links, 0)
+                self.assertLessEqual(rechts, breite)
+                # Nor does the page get wider than the screen.
+                self.assertTrue(self.treiber.execute_script(
+                    "const d = document.documentElement;"
+                    "return d.scrollWidth <= d.clientWidth;"))
+
     def test_calendar_button(self):
         """The browser's own calendar opens at the field's day; its choice,
         the range's ends too, fills the field in TT.MM.JJJJ."""
@@ -333,8 +398,8 @@ class SeiteTest(MitDeutschemBrowser):
             ("empty day field", "", None,
              "Bitte einen gregorianischen Tag eingeben."),
             ("day beyond 31.12.9999", "01.01.10000", None,
-             "'01.01.10000' ist kein Datum der Form JJJJ-MM-TT oder "
-             "TT.MM.JJJJ."),
+             "'01.01.10000' liegt außerhalb von 01.01.0001 bis "
+             "31.12.9999."),
         ]
         for (regel, datum, picker, meldung) in faelle:
             with self.subTest(regel=regel):

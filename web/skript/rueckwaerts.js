@@ -4,7 +4,7 @@
 
 import { adresseMerken } from "./adresse.js";
 import { feld, melden, option, zeigen } from "./felder.js";
-import { ascii, gregorianischerText } from "./text.js";
+import { gregorianischerText } from "./text.js";
 
 // The day list and the two lists of name parts, as the library has them.
 function listenFuellen(modul) {
@@ -42,7 +42,7 @@ export function rueckwaertsAnlegen(modul) {
   // date). Otherwise the pickers hold the date.
   function textUebernehmen() {
     const text = textOffen || document.activeElement === feld.eingabe
-      ? ascii(feld.eingabe.value).trim() : "";
+      ? feld.eingabe.value.trim() : "";
     if (!text) return true;
     const d = modul.lies(text);
     if (d.fehler) {
@@ -58,7 +58,7 @@ export function rueckwaertsAnlegen(modul) {
     if (!textUebernehmen()) return;
     const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
     const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
-                                name(feld.monat2), ascii(feld.jahr.value));
+                                name(feld.monat2), feld.jahr.value);
     if (g.fehler) {
       melden(feld.meldung2, feld.gregorianischText, g.fehler);
       return;

@@ -1,23 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Text in and out: digits of every script read as ASCII, and Gregorian days
-// written in the browser's language.
-
-// Digits of every script (Arabic-Indic, Persian, Devanagari, full-width,
-// ...) as ASCII digits, and a typographic minus as "-": a number typed
-// with the keyboard the browser's language brings reads as typed.
-export function ascii(text) {
-  return text.replace(/\p{Nd}/gu, (ziffer) => {
-    const c = ziffer.codePointAt(0);
-    // Digits come in blocks of ten from zero, some blocks next to each
-    // other (the five mathematical styles): count from the start of the
-    // whole run of digits.
-    let anfang = c;
-    while (anfang > 0 && /\p{Nd}/u.test(String.fromCodePoint(anfang - 1))) {
-      --anfang;
-    }
-    return String((c - anfang) % 10);
-  }).replace(/[\u2212\u2012\u2013\uFE63\uFF0D]/g, "-");
-}
+// Gregorian days written in the browser's language. (What is typed goes
+// to the library as it stands: its reader takes digits of every script.)
 
 // The browser's first language that is a valid language tag, else German:
 // a system without a language (the C locale) hands WebKit "C", which Intl

@@ -5,7 +5,6 @@
 
 import { adresseMerken } from "./adresse.js";
 import { feld, melden, zeigen } from "./felder.js";
-import { ascii } from "./text.js";
 
 // A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
 // (JJJJ-MM-TT).
@@ -51,11 +50,10 @@ function kalenderAnbieten(modul) {
   });
 }
 
-// The field's text for the reader: digits of any script, blanks around,
-// and the decimal comma as ".", the only separator a phone's number pad
-// offers in German (or Arabic, "\u066B").
+// The field's text for the library's reader, which takes it as pasted:
+// digits of any script, a phone's decimal comma, invisible marks.
 function feldText() {
-  return ascii(feld.gregorianisch.value).replace(/[,\u066B]/g, ".").trim();
+  return feld.gregorianisch.value.trim();
 }
 
 // `blatt` is the month sheet (blatt.js) and `datei` the download
