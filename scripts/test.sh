@@ -43,7 +43,7 @@ tests/paket_test.sh "$release"/*.deb
 plasma=$(mktemp -d)
 dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
 QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
-  build/test/tests/desktop/plasma_test
+  build/make/tests/desktop/plasma_test
 rm -rf "$plasma"
 # The GNOME Shell extension from its package, in a headless GNOME Shell.
 pakete_sicherstellen gnome-shell dbus-daemon python3-gi
