@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/plasma/jebeemkalender.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/serial.h"
+#include "jebeemdatum_debug.h"
 
 namespace {
 
@@ -28,8 +31,30 @@ jebeem::TDate serial_von(qint64 julianischer_tag) {
 JebeemKalender::JebeemKalender(QObject* eltern)
     : CalendarEvents::CalendarEventsPlugin(eltern) {}
 
+QString JebeemKalender::einstellungsdatei() {
+  return QStandardPaths::writableLocation(
+             QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/plasma_calendar_jebeemdatum");
+}
+
+JebeemEinstellungen JebeemKalender::einstellungen_lesen() {
+  JebeemEinstellungen e;
+  const QSettings datei(einstellungsdatei(), QSettings::IniFormat);
+  if (datei.status() != QSettings::NoError) {
+    qCWarning(JEBEEMDATUM) << "Einstellungen nicht lesbar, es gelten die "
+                              "Vorgaben:"
+                           << einstellungsdatei();
+    return e;
+  }
+  e.monatsname = datei.value(QStringLiteral("showMonthName"), true).toBool();
+  e.punkt = datei.value(QStringLiteral("dayDot"), true).toBool();
+  e.tag_unten = datei.value(QStringLiteral("showDayLabel"), true).toBool();
+  return e;
+}
+
 QHash<QDate, CalendarEvents::CalendarEventsPlugin::SubLabel>
-JebeemKalender::unterschriften(const QDate& start, const QDate& ende) {
+JebeemKalender::unterschriften(const QDate& start, const QDate& ende,
+                               const JebeemEinstellungen& e) {
   QHash<QDate, SubLabel> labels;
   if (!start.isValid() || !ende.isValid() || ende < start) return labels;
   // The shown days within the library's range, one batch through it.
@@ -44,20 +69,30 @@ JebeemKalender::unterschriften(const QDate& start, const QDate& ende) {
   try {
     const std::vector<jebeem::JebeemDatum> daten =
         jebeem::jebeem_daten(tage, jebeem::tiedatum);
-    labels.reserve(static_cast<int>(tage.size()));
+    labels.reserve(static_cast<decltype(labels.size())>(tage.size()));
     std::string text;
     for (std::size_t i = 0; i < tage.size(); ++i) {
       text.clear();
       jebeem::ergebnistext_anhaengen(text, tage[i], jebeem::tiedatum, daten[i]);
       SubLabel label;
-      label.dayLabel = QString::number(daten[i].tag) + QLatin1Char('.');
+      if (e.tag_unten) {
+        if (e.monatsname && daten[i].tag == 1) {
+          label.dayLabel = QString::fromStdString(jebeem::monatsname(daten[i]));
+        } else {
+          label.dayLabel = QString::number(daten[i].tag);
+          if (e.punkt) label.dayLabel += QLatin1Char('.');
+        }
+      }
       label.label = QString::fromStdString(text);
-      label.priority = SubLabelPriority::Low;
+      label.priority = SubLabelPriority::High;
       labels.insert(QDate::fromJulianDay(julianisch(tage[i])), label);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& fehler) {
     // The days are checked above; should the library still refuse one,
     // the month stays without labels rather than the clock failing.
+    qCWarning(JEBEEMDATUM) << "Kein J'ebeem-Datum für"
+                           << QDate::fromJulianDay(von) << "bis"
+                           << QDate::fromJulianDay(bis) << ":" << fehler.what();
     labels.clear();
   }
   return labels;
@@ -65,5 +100,5 @@ JebeemKalender::unterschriften(const QDate& start, const QDate& ende) {
 
 void JebeemKalender::loadEventsForDateRange(const QDate& start,
                                             const QDate& ende) {
-  Q_EMIT subLabelReady(unterschriften(start, ende));
+  Q_EMIT subLabelReady(unterschriften(start, ende, einstellungen_lesen()));
 }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The Plasma calendar plugin as Plasma 5.27's digital clock meets it:
-// found among the "plasmacalendarplugins" on QT_PLUGIN_PATH by its
+// The Plasma calendar plugin as Plasma's digital clock (5.27 or 6) loads
+// it: found among the "plasmacalendarplugins" on QT_PLUGIN_PATH by its
 // metadata, loaded with QPluginLoader, asked for the days of a month's
-// grid (six weeks from a Monday) and heard on subLabelReady. Every day's
-// label is compared with the library's text of that day.
+// grid (six weeks from a Monday) and heard on subLabelReady. The known
+// days come from tests/bekannte_tage.tsv, whole months from the library;
+// the settings page's file is written as the page writes it.
 #include <CalendarEvents/CalendarEventsPlugin>
 #include <KPluginMetaData>
 #include <QFile>
+#include <QJsonObject>
 #include <QPluginLoader>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "calendar/jebeem.h"
@@ -30,6 +35,29 @@ QString bibliothekstag(const QDate& tag) {
   return QString::number(r.datum.tag) + QLatin1Char('.');
 }
 
+// The rows of the known-days table: Gregorian day, J'ebeem day, text.
+struct BekannterTag {
+  QDate tag;
+  int jebeem_tag = 0;
+  QString text;
+};
+
+QVector<BekannterTag> bekannte_tage() {
+  QVector<BekannterTag> tage;
+  QFile datei(QStringLiteral(JEBEEM_BEKANNTE_TAGE));
+  if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return tage;
+  while (!datei.atEnd()) {
+    const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
+    if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#'))) continue;
+    const QStringList spalten = zeile.split(QLatin1Char('\t'));
+    if (spalten.size() < 3) continue;
+    tage.append({QDate::fromString(spalten[0], Qt::ISODate),
+                 spalten[1].split(QLatin1Char(' ')).value(0).toInt(),
+                 spalten[2]});
+  }
+  return tage;
+}
+
 bool im_bereich(const QDate& tag) {
   return tag >= QDate(1, 1, 1) && tag <= QDate(9999, 12, 31);
 }
@@ -39,6 +67,7 @@ bool im_bereich(const QDate& tag) {
 class PlasmaTest : public QObject {
   Q_OBJECT
 
+  QTemporaryDir konfiguration_;
   QPluginLoader lader_;
   CalendarEvents::CalendarEventsPlugin* plugin_ = nullptr;
 
@@ -61,6 +90,11 @@ class PlasmaTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+    // The settings file where the settings page writes it, in a folder
+    // of this test's own.
+    QVERIFY(konfiguration_.isValid());
+    qputenv("XDG_CONFIG_HOME", konfiguration_.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(false);
     // Found as Plasma finds its calendar plugins: by metadata, by id.
     const QVector<KPluginMetaData> plugins =
         KPluginMetaData::findPlugins(QStringLiteral("plasmacalendarplugins"));
@@ -69,9 +103,26 @@ class PlasmaTest : public QObject {
       if (p.pluginId() == QLatin1String("jebeemdatum")) gefunden = p;
     }
     QVERIFY2(gefunden.isValid(), "jebeemdatum not on QT_PLUGIN_PATH");
-    // The name and description the clock's settings list.
-    QCOMPARE(gefunden.name(), QStringLiteral("J'ebeem-Datum"));
-    QVERIFY(gefunden.description().contains(QStringLiteral("J'ebeem-Datum")));
+    // The name and description the clock's settings list: English base,
+    // German for German users, and the settings page beside the plugin.
+    const QJsonObject kplugin =
+        gefunden.rawData().value(QStringLiteral("KPlugin")).toObject();
+    QCOMPARE(kplugin.value(QStringLiteral("Name")).toString(),
+             QStringLiteral("J'ebeem Date"));
+    QCOMPARE(kplugin.value(QStringLiteral("Name[de]")).toString(),
+             QStringLiteral("J'ebeem-Datum"));
+    QVERIFY(kplugin.value(QStringLiteral("Description[de]"))
+                .toString()
+                .contains(QStringLiteral("J'ebeem-Tag")));
+    QVERIFY(kplugin.value(QStringLiteral("Description"))
+                .toString()
+                .contains(QStringLiteral("J'ebeem day")));
+    const QString seite =
+        gefunden.value(QStringLiteral("X-KDE-PlasmaCalendar-ConfigUi"));
+    QVERIFY(!seite.isEmpty());
+    const QString ordner =
+        gefunden.fileName().left(gefunden.fileName().lastIndexOf(u'/'));
+    QVERIFY2(QFile::exists(ordner + u'/' + seite), qPrintable(seite));
     lader_.setFileName(gefunden.fileName());
     QVERIFY2(lader_.load(), qPrintable(lader_.errorString()));
     plugin_ =
@@ -79,33 +130,55 @@ class PlasmaTest : public QObject {
     QVERIFY(plugin_ != nullptr);
   }
 
-  // Published days: the tie day with its capital "S", the day before it
-  // at the end of a year, and a day of the example in the README.
+  // Every day of the known-days table, with each setting of the page:
+  // the whole date as tooltip and header, under the day "6." or "6", the
+  // month's name on its first day, or nothing when that place is left to
+  // the other calendar. Always above the alternate calendar's priority.
   void bekannteTage_data() {
-    QTest::addColumn<QDate>("tag");
-    QTest::addColumn<QString>("tageszahl");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Tietag")
-        << QDate(2270, 12, 17) << QStringLiteral("1.")
-        << QStringLiteral("1. Nargo'nargo 524 nach der Stummen Zeit");
-    QTest::newRow("Tag davor")
-        << QDate(2270, 12, 16) << QStringLiteral("15.")
-        << QStringLiteral("15. Noctro'noctro 523 nach der stummen Zeit");
-    QTest::newRow("Tag danach")
-        << QDate(2270, 12, 18) << QStringLiteral("2.")
-        << QStringLiteral("2. Nargo'nargo 524 nach der stummen Zeit");
-    QTest::newRow("30.04.2272")
-        << QDate(2272, 4, 30) << QStringLiteral("6.")
-        << QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit");
+    QTest::addColumn<bool>("tag_unten");
+    QTest::addColumn<bool>("monatsname");
+    QTest::addColumn<bool>("punkt");
+    QTest::newRow("Vorgabe") << true << true << true;
+    QTest::newRow("ohne Punkt") << true << true << false;
+    QTest::newRow("ohne Monatsnamen") << true << false << true;
+    QTest::newRow("nur Zahl") << true << false << false;
+    QTest::newRow("Platz dem anderen Kalender") << false << true << true;
   }
   void bekannteTage() {
-    QFETCH(QDate, tag);
-    QFETCH(QString, tageszahl);
-    QFETCH(QString, text);
-    const QHash<QDate, SubLabel> labels = frage(tag, tag);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.value(tag).dayLabel, tageszahl);
-    QCOMPARE(labels.value(tag).label, text);
+    QFETCH(bool, tag_unten);
+    QFETCH(bool, monatsname);
+    QFETCH(bool, punkt);
+    {
+      QSettings datei(konfiguration_.path() +
+                          QStringLiteral("/plasma_calendar_jebeemdatum"),
+                      QSettings::IniFormat);
+      datei.setValue(QStringLiteral("showDayLabel"), tag_unten);
+      datei.setValue(QStringLiteral("showMonthName"), monatsname);
+      datei.setValue(QStringLiteral("dayDot"), punkt);
+    }
+    const QVector<BekannterTag> tage = bekannte_tage();
+    QVERIFY(tage.size() >= 30);
+    for (const BekannterTag& t : tage) {
+      const QHash<QDate, SubLabel> labels = frage(t.tag, t.tag);
+      QCOMPARE(labels.size(), 1);
+      const SubLabel l = labels.value(t.tag);
+      QCOMPARE(l.label, t.text);
+      QCOMPARE(l.priority,
+               CalendarEvents::CalendarEventsPlugin::SubLabelPriority::High);
+      QString erwartet;
+      if (!tag_unten) {
+        erwartet = QString();
+      } else if (monatsname && t.jebeem_tag == 1) {
+        // "1. Nargo'deihu 524 nach ...": the name between day and year.
+        erwartet = t.text.section(QLatin1Char(' '), 1, 1);
+      } else {
+        erwartet = QString::number(t.jebeem_tag) +
+                   (punkt ? QStringLiteral(".") : QString());
+      }
+      QCOMPARE(l.dayLabel, erwartet);
+    }
+    QFile::remove(konfiguration_.path() +
+                  QStringLiteral("/plasma_calendar_jebeemdatum"));
   }
 
   // Whole month grids across the range, day by day against the library;
@@ -134,7 +207,13 @@ class PlasmaTest : public QObject {
       ++erwartet;
       const SubLabel l = labels.value(tag);
       QCOMPARE(l.label, bibliothekstext(tag));
-      QCOMPARE(l.dayLabel, bibliothekstag(tag));
+      // Without settings: "6.", and the month's name on its first day.
+      if (l.dayLabel.endsWith(QLatin1Char('.'))) {
+        QCOMPARE(l.dayLabel, bibliothekstag(tag));
+      } else {
+        QCOMPARE(bibliothekstag(tag), QStringLiteral("1."));
+        QVERIFY(bibliothekstext(tag).contains(l.dayLabel));
+      }
     }
     QCOMPARE(labels.size(), erwartet);
   }
@@ -148,14 +227,19 @@ class PlasmaTest : public QObject {
     QVERIFY(frage(QDate(), QDate()).isEmpty());
   }
 
-  // The plugin brings no Qt 6 into Plasma's Qt 5 process.
-  void keinQt6() {
+  // The plugin brings no other Qt into Plasma's process.
+  void keinFremdesQt() {
     QFile karte(QStringLiteral("/proc/self/maps"));
     QVERIFY(karte.open(QIODevice::ReadOnly));
     const QByteArray geladen = karte.readAll();
     QVERIFY(geladen.contains("jebeemdatum.so"));
+#if QT_VERSION_MAJOR == 5
     QVERIFY(geladen.contains("libQt5Core"));
     QVERIFY(!geladen.contains("libQt6"));
+#else
+    QVERIFY(geladen.contains("libQt6Core"));
+    QVERIFY(!geladen.contains("libQt5"));
+#endif
   }
 };
 
