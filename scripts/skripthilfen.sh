@@ -44,6 +44,21 @@ pakete_sicherstellen() {
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
 
+# What the Plasma calendar plugin needs to build (KF6 on Debian 13, KF5
+# on Debian 12) and its test in the real clock: Plasma's desktop with
+# kwin_x11, the alternate calendar beside it, tesseract to read the screen.
+# shellcheck disable=SC2034
+if [ "$(cut -d. -f1 /etc/debian_version 2>/dev/null)" -ge 13 ] 2>/dev/null; then
+  PLASMAPAKETE=(libkf6declarative-dev libkf6coreaddons-dev qml6-module-qtcore
+    qml6-module-org-kde-kcmutils)
+else
+  PLASMAPAKETE=(qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
+    qml-module-qt-labs-settings qml-module-qt-labs-platform)
+fi
+PLASMAPAKETE+=(extra-cmake-modules plasma-workspace plasma-desktop kwin-x11
+  kactivitymanagerd plasma-calendar-addons tesseract-ocr tesseract-ocr-deu
+  xvfb xdotool imagemagick faketime libglib2.0-bin dbus)
+
 # What the page needs: emscripten (which brings node for its tools) and
 # esbuild, which joins the page's script modules.
 # shellcheck disable=SC2034

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
   python3-icalendar khal bash-completion devscripts faketime make unicode-data \
-  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
+  "${PLASMAPAKETE[@]}"
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -42,7 +42,7 @@ tests/paket_test.sh "$release"/*.deb
 # The Plasma plugin as its package installs it, loaded as Plasma does.
 plasma=$(mktemp -d)
 dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
-QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
+QT_PLUGIN_PATH=$(echo "$plasma"/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/qt[56]/plugins) \
   build/make/tests/desktop/plasma_test
 rm -rf "$plasma"
 # The GNOME Shell extension from its package, in a headless GNOME Shell.

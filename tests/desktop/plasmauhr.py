@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The real Plasma desktop under Xvfb for the tests and pictures of the
 calendar plugin: kwin_x11 and plasmashell of the Plasma installed (5.27 or
-6), each in a D-Bus session and home of its own, the plugin switched on in
-the digital clock's own settings, the clock's popup opened by a click, and
-what the popup shows read back the way a screen reader reads it (AT-SPI:
-every day of the month view names its day and, as description, its
-sub-label from Plasma's calendar model).
+6), in a D-Bus session and home of their own, the plugin switched on in
+the digital clock's own settings, clicks with xdotool, and what the
+screen shows read by tesseract. (Not through AT-SPI: Plasma 5.27's Qt 5
+does not reach the accessibility bus of such a session here.)
 
 Used as `with Desktop(...) as d:` inside `dbus-run-session`; the outer
 half (`aussen`) starts Xvfb and that session."""
@@ -17,11 +16,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
 
 MONATE = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
           "August", "September", "Oktober", "November", "Dezember"]
@@ -115,7 +109,6 @@ class Desktop:
         self.version, self.versionstext = plasma_version()
         self.protokoll = protokoll
         self.prozesse = []
-        self.atspi_bereit = False
         self.bildordner = None
         self.ordner = tempfile.mkdtemp(prefix="plasmauhr.")
 
@@ -130,7 +123,6 @@ class Desktop:
             XDG_DATA_HOME=os.path.join(home, ".local/share"),
             XDG_CACHE_HOME=os.path.join(home, ".cache"),
             LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de",
-            QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             QT_PLUGIN_PATH=self.plugins, KDE_FULL_SESSION="true",
             XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION=str(self.version),
             QT_QPA_PLATFORM="xcb")
@@ -145,18 +137,8 @@ class Desktop:
         # Activated services (at-spi, kglobalaccel) get this environment.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY",
                         "XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME",
-                        "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                         "LANG", "LC_ALL", "LANGUAGE"], env=self.umgebung,
                        check=False, capture_output=True)
-        # The accessibility bus before the first Qt program, which
-        # registers there only if it runs when it starts.
-        subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                        "--object-path", "/org/a11y/bus", "--method",
-                        "org.a11y.Bus.GetAddress"], env=self.umgebung,
-                       check=False, capture_output=True)
-        Atspi.init()
-        self.atspi_bereit = True
-        Atspi.get_desktop(0).get_child_count()
         ausgabe = self.protokoll or subprocess.DEVNULL
         self._start([kactivitymanagerd()], ausgabe)
         self._start(["kwin_x11", "--replace"], ausgabe)
@@ -237,93 +219,11 @@ class Desktop:
             f'w.writeConfig("enabledCalendarPlugins", [{liste}]);'
             'w.reloadConfig();')
 
-    # --- AT-SPI ------------------------------------------------------------
-    def anwendung(self):
-        if not self.atspi_bereit:
-            Atspi.init()
-            self.atspi_bereit = True
-        # The registry's news of new programs comes through the main loop.
-        kontext = GLib.MainContext.default()
-        while kontext.iteration(False):
-            pass
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            a = desktop.get_child_at_index(i)
-            if a is not None and a.get_name() == "plasmashell":
-                return a
-        return None
-
-    @staticmethod
-    def alle(wurzel, tiefe=40):
-        """Every accessible under `wurzel`, depth first."""
-        stapel = [(wurzel, 0)]
-        while stapel:
-            o, t = stapel.pop()
-            if o is None:
-                continue
-            yield o
-            if t >= tiefe:
-                continue
-            try:
-                n = o.get_child_count()
-            except gi.repository.GLib.Error:
-                continue
-            for i in reversed(range(n)):
-                try:
-                    stapel.append((o.get_child_at_index(i), t + 1))
-                except gi.repository.GLib.Error:
-                    pass
-
-    @staticmethod
-    def mitte(o):
-        r = o.get_extents(Atspi.CoordType.SCREEN)
-        return r.x + r.width // 2, r.y + r.height // 2, r
-
+    # --- mouse, keys, screen ---------------------------------------------
     def klicken(self, x, y, taste=1):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep",
                         "0.6", "click", str(taste)], env=self.umgebung,
                        check=True)
-
-    def tage(self):
-        """The days the open popup shows: {day: (name, sub-label)}."""
-        a = self.anwendung()
-        gefunden = {}
-        if a is None:
-            return gefunden
-        for o in self.alle(a):
-            try:
-                name = o.get_name() or ""
-                tag = tag_aus_name(name)
-                if tag is None:
-                    continue
-                beschreibung = o.get_description() or ""
-                if not self.mitte(o)[2].width:
-                    continue
-            except gi.repository.GLib.Error:
-                continue
-            unter = beschreibung.split("; ", 1)[1] if "; " in beschreibung \
-                else ""
-            gefunden[tag] = (o, unter.strip())
-        return gefunden
-
-    def texte(self):
-        """Every text shown by plasmashell's accessibles (names of labels)."""
-        a = self.anwendung()
-        return [o.get_name() for o in self.alle(a) if o.get_name()] if a \
-            else []
-
-    def uhr(self):
-        """The clock's accessible in the panel."""
-        a = self.anwendung()
-        for o in self.alle(a):
-            try:
-                if o.get_name() in ("Digitaluhr", "Digital Clock"):
-                    x, y, r = self.mitte(o)
-                    if r.width > 0:
-                        return o
-            except gi.repository.GLib.Error:
-                pass
-        return None
 
     def fenster_vergroessern(self, name):
         """Gives the window whose title contains `name` most of the screen."""
@@ -334,6 +234,12 @@ class Desktop:
             subprocess.run(["xdotool", "windowmove", fenster, "100", "80",
                             "windowsize", fenster, "2000", "1350"],
                            env=self.umgebung, check=False)
+
+    def bildschirmgroesse(self):
+        aus = subprocess.run(["xdotool", "getdisplaygeometry"],
+                             env=self.umgebung, capture_output=True,
+                             text=True, check=True).stdout.split()
+        return int(aus[0]), int(aus[1])
 
     def zeigen(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y)],
@@ -349,7 +255,7 @@ class Desktop:
                        check=True)
 
 
-# --- reading the screen (Plasma 5: its Qt 5 reaches no AT-SPI bus here) ---
+# --- reading the screen ---------------------------------------------------
 def woerter(pfad, sprache="deu"):
     """The words tesseract reads in the picture `pfad`: (text, x, y, w, h)
     of each, in the picture's pixels."""
@@ -409,6 +315,14 @@ class Bildschirm:
             if w[0] == text and (unter is None or w[2] > unter):
                 return w
         return None
+
+    def woerter_in(self, kasten, faktor=3):
+        """The words in the part `kasten`, read enlarged, in the screen's
+        pixels."""
+        teil = vergroessert(self.pfad, kasten, faktor)
+        x0, y0 = kasten[0], kasten[1]
+        return [(t, x0 + x // faktor, y0 + y // faktor, w // faktor,
+                 h // faktor) for t, x, y, w, h in woerter(teil)]
 
     def zeilen_in(self, kasten, psm="6"):
         teil = vergroessert(self.pfad, kasten)

@@ -47,8 +47,12 @@ def erster_montag(monat):
 
 def uhr_anklicken(d, taste=1):
     bild = plasmauhr.Bildschirm(d, "leiste")
-    # The clock's time in the panel at the bottom edge ("10:00").
-    zeit = max((w for w in bild.woerter if re.fullmatch(r"\d\d:\d\d", w[0])),
+    # The clock's time in the panel at the bottom edge ("10:00"), read
+    # enlarged: Plasma 6's panel writes it small.
+    breite, hoehe = d.bildschirmgroesse()
+    unten = bild.woerter_in((breite // 2, hoehe - hoehe // 10, breite // 2,
+                             hoehe // 10))
+    zeit = max((w for w in unten if re.fullmatch(r"\d\d:\d\d", w[0])),
                key=lambda w: w[2], default=None)
     if zeit is None:
         raise RuntimeError("die Uhr in der Leiste ist nicht zu sehen")
@@ -87,16 +91,20 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
         gelesen = kopfzeile(bild, tag)
         pruefe(gelesen is not None and plasmauhr.gleich_gelesen(gelesen, text),
                f"{tag}: Kopfzeile {gelesen!r}, erwartet {text!r}")
-        unten = bild.zeilen_in((x - dx // 2 + 2, y + dy * 3 // 10, dx - 4,
+        # The label's line: half a cell below the number's middle in
+        # Plasma 5.27, a third in Plasma 6.
+        unten = bild.zeilen_in((x - dx // 2 + 2, y + dy * 22 // 100, dx - 4,
                                 dy * 2 // 5), psm="7")
         unten = unten[0] if unten else ""
         jebeem_tag = int(text.split(".")[0])
         if jebeem_tag == 1:
             # The month's name, shortened by the cell ("Nargo'n…"): its
-            # letters as far as they are read.
+            # letters as far as they are read, one in four may be misread
+            # (the small "g" of Plasma 6 reads as "a").
             name = re.sub(r"\W", "", text.split(" ")[1])
             kurz = re.sub(r"\W", "", unten)
-            pruefe(len(kurz) >= 4 and name.startswith(kurz),
+            treffer = sum(a == b for a, b in zip(name, kurz))
+            pruefe(4 <= len(kurz) <= len(name) and treffer * 4 >= len(kurz) * 3,
                 f"{tag}: unter dem Tag {unten!r}, erwartet {name!r}")
         else:
             soll = f"{jebeem_tag}." if mit_punkt else f"{jebeem_tag}"
