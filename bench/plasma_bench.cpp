@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   QFile datei(heim.path() +
               QStringLiteral("/plasma_calendar_alternatecalendar"));
   if (!datei.open(QIODevice::WriteOnly) ||
-      datei.write("[General]\ncalendarSystem=Islamic\n") < 0) {
+      datei.write("[General]\ncalendarSystem=IslamicCivil\n") < 0) {
     return 1;
   }
   datei.close();

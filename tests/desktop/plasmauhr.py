@@ -196,6 +196,12 @@ class Desktop:
             time.sleep(0.5)
         raise RuntimeError("keine Digitaluhr in Plasmas Leiste")
 
+    def datei_schreiben(self, name, inhalt):
+        """Writes the settings file `name` in the desktop's home."""
+        with open(os.path.join(self.umgebung["XDG_CONFIG_HOME"], name), "w",
+                  encoding="utf-8") as datei:
+            datei.write(inhalt)
+
     def plugin_eintrag(self, kennung):
         """How the clock's settings name a calendar plugin: by its id on
         Plasma 6, by its file on Plasma 5."""

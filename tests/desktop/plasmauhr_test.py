@@ -8,7 +8,8 @@ month view, and what the popup then shows read from the screen
 (tesseract): the header line of the clicked day and the label under it,
 against tests/bekannte_tage.tsv. Then the plugin's settings page, opened
 from the clock's context menu, a box ticked off and applied there; and the
-clock beside Plasma's alternate calendar (Islamic), where ours wins.
+clock beside Plasma's alternate calendar in each of its systems, where
+ours wins.
 
   plasmauhr_test.py PLUGINORDNER [BILDORDNER]
 
@@ -108,6 +109,8 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
                 f"{tag}: unter dem Tag {unten!r}, erwartet {name!r}")
         else:
             soll = f"{jebeem_tag}." if mit_punkt else f"{jebeem_tag}"
+            # Plasma 6's small dot may read as ")" or ",".
+            unten = re.sub(r"(?<=\d)[),]$", ".", unten)
             pruefe(unten == soll,
                    f"{tag}: unter dem Tag {unten!r}, erwartet {soll!r}")
         geprueft += 1
@@ -116,9 +119,7 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
 
 def innen(plugins, bildordner):
     erwartet = {t: (f, text) for t, f, text, _ in bekannte_tage.lesen()}
-    alternativ = {"plasma_calendar_alternatecalendar":
-                  "[General]\ncalendarSystem=Islamic\n"}
-    with plasmauhr.Desktop(plugins, HEUTE, dateien=alternativ) as d:
+    with plasmauhr.Desktop(plugins, HEUTE) as d:
         print(d.versionstext, flush=True)
         d.bildordner = bildordner
         # Switched on as the clock's settings page switches it on.
@@ -141,18 +142,33 @@ def innen(plugins, bildordner):
         print(f"{n} bekannte Tage in der Uhr gelesen", flush=True)
         uhr_anklicken(d)  # closes the popup again
 
-        # Beside Plasma's alternate calendar (Islamic): ours still stands
-        # in the header and under the day, whichever answers first.
-        d.module_einschalten(["alternatecalendar", "jebeemdatum"])
-        time.sleep(2)
-        uhr_anklicken(d)
-        bild = plasmauhr.Bildschirm(d, "alternativ")
-        gelesen = kopfzeile(bild, HEUTE)
-        pruefe(gelesen is not None and plasmauhr.gleich_gelesen(gelesen, text),
-               f"neben dem islamischen Kalender: Kopfzeile {gelesen!r}")
-        monat_pruefen(d, HEUTE, {t: erwartet[t] for t in erwartet
-                                 if t.month == 12 and t.year == 2270})
-        uhr_anklicken(d)  # closes the popup again
+        # Beside Plasma's alternate calendar, in each of its systems: ours
+        # still stands in the header and under the day, whichever answers
+        # first. The alternate calendar reads its system when the clock
+        # loads it, so it is switched off and on for each.
+        systeme = ["Julian", "Milankovic", "Jalali", "IslamicCivil",
+                   "Chinese", "Indian", "Hebrew"]
+        if d.version >= 6:
+            systeme += ["Islamic", "IslamicUmalqura"]
+        dezember = {t: erwartet[t] for t in erwartet
+                    if t in (datetime.date(2270, 12, 16), HEUTE,
+                             datetime.date(2270, 12, 18))}
+        for system in systeme:
+            d.datei_schreiben("plasma_calendar_alternatecalendar",
+                              f"[General]\ncalendarSystem={system}\n")
+            d.module_einschalten(["jebeemdatum"])
+            d.module_einschalten(["alternatecalendar", "jebeemdatum"])
+            time.sleep(2)
+            uhr_anklicken(d)
+            bild = plasmauhr.Bildschirm(d, f"alternativ_{system}")
+            gelesen = kopfzeile(bild, HEUTE)
+            pruefe(gelesen is not None and
+                   plasmauhr.gleich_gelesen(gelesen, text),
+                   f"neben {system}: Kopfzeile {gelesen!r}")
+            monat_pruefen(d, HEUTE, dezember)
+            uhr_anklicken(d)
+            print(f"neben dem alternativen Kalender {system} geprüft",
+                  flush=True)
 
         # The settings page: from the clock's context menu, its own page
         # under the clock's settings, one box ticked off and applied.
