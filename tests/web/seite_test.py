@@ -298,6 +298,24 @@ class SeiteTest(MitDeutschemBrowser):
                         self.assertEqual(self.s.meldung(), meldung)
                         self.assertEqual(self.s.wert(JEBEEM), "")
 
+    def test_pasted_jebeem_dates(self):
+        """J'ebeem dates as other programs hand them over (the table jebeem
+        -r is tested with), pasted into the J'ebeem text field: read by the
+        rule of the days above, or refused with what does not show named
+        readably."""
+        for (eingabe, tag, meldung, _) in eingefuegte_tage.jebeem_texte():
+            with self.subTest(eingabe=ascii(eingabe)):
+                self.s.einfuegen(EINGABE, eingabe)
+                self.s[EINGABE].send_keys(Keys.ENTER)
+                if tag:
+                    self.assertEqual(self.s.meldung(), "")
+                    self.assertEqual(
+                        self.s.wert(ZURUECK),
+                        f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
+                else:
+                    self.assertEqual(self.s.meldung(), meldung)
+                    self.assertEqual(self.s.wert(ZURUECK), "")
+
     def test_long_paste_stays_in_its_box(self):
         """10,000 characters pasted on a phone: the message quotes the
         start, readably, and breaks into lines inside its box."""
