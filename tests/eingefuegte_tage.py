@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""The rows of eingefuegte_tage.tsv and eingefuegte_jebeem_texte.tsv beside
-this file (their heads say more), for the Python tests: (input, day or None,
-message as the window and the page show it, message of jebeem)."""
+"""The tables beside this file (their heads say more), for the Python tests:
+eingefuegte_tage.tsv and eingefuegte_jebeem_texte.tsv as (input, day or
+None, message as the window and the page show it, message of jebeem), and
+fehlschlaege.tsv."""
 import datetime
 import os
 import re
@@ -44,3 +45,9 @@ def jebeem_texte(jebeem=True):
     its words for days near today."""
     return [_fall(s[1:]) for s in _zeilen("eingefuegte_jebeem_texte.tsv")
             if (s[0] == "r") == jebeem]
+
+
+def fehlschlaege():
+    """The rows of fehlschlaege.tsv: (direction "v" or "r", input,
+    message)."""
+    return [tuple(s[:3]) for s in _zeilen("fehlschlaege.tsv")]
