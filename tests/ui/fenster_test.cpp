@@ -131,8 +131,13 @@ class FensterTest : public QObject {
   QLineEdit* eingabefeld() {
     return kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
   }
+  // The typed-date field's hint, beside the calendar in the window.
   QLabel* hinweisfeld() {
-    return kalender()->findChild<QLabel*>(QStringLiteral("kal_hinweis"));
+    return fenster->findChild<QLabel*>(QStringLiteral("kal_hinweis"));
+  }
+  // The widget's rectangle on the screen.
+  static QRect global(const QWidget* w) {
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
   }
   // The day grid's cell that shows `tag` in the month shown.
   QModelIndex zelle(QDate tag) {
@@ -714,7 +719,7 @@ class FensterTest : public QObject {
       QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
                    ->text(QAccessible::Description),
                hinweis);
-      QVERIFY(!hinweisfeld()->geometry().intersects(eingabefeld()->geometry()));
+      QVERIFY(!global(hinweisfeld()).intersects(global(eingabefeld())));
       QCOMPARE(eingabefeld()->text(), getippt);
       taste(Qt::Key_Escape);
       QVERIFY(!eingabefeld()->isVisible());
@@ -893,7 +898,9 @@ class FensterTest : public QObject {
              meldung);
     QCOMPARE(QString(hinweis->text()).remove(QChar(0x200B)), meldung);
     QVERIFY(passt(hinweis));
-    QVERIFY(kalender()->rect().contains(hinweis->geometry()));
+    // In the window, and over no day of the calendar.
+    QVERIFY(global(fenster.get()).contains(global(hinweis)));
+    QVERIFY(!global(raster()).intersects(global(hinweis)));
 
     bool gesehen = false;
     QTimer::singleShot(0, [&] {
