@@ -16,7 +16,9 @@
 //   r.tag == 135992
 //
 // Both commands read the tie day from the text "17.12.2270" under the
-// settings; when they cannot read it, Tiefehler "'17.12.2270' ist kein
+// settings before they convert, the reverse command after checking its
+// name parts and its day (so that a missing name part is said first).
+// When the tie day cannot be read, Tiefehler "'17.12.2270' ist kein
 // gültiges Datum." leaves the command before it gives anything, and the
 // front end changes nothing. Any other Fehler is about the command's own
 // input (a day outside the serials, a name part not selected): the front
