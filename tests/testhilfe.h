@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What several C++ tests need: the message of a refused call, the table
-// of pasted days that every front end's tests read, and, for the window's
-// tests, a watcher that reads and closes message boxes.
+// What several C++ tests need: the message of a refused call, the tables
+// of known days and of pasted days that every front end's tests read, and,
+// for the window's tests, a watcher that reads and closes message boxes.
 #pragma once
 
 #include <exception>
@@ -19,6 +19,48 @@ std::string meldung_von(Aufruf&& aufruf) {
   return "(nichts geworfen)";
 }
 
+#ifdef JEBEEM_BEKANNTE_TAGE
+#include <cstdint>
+#include <sstream>
+#include <vector>
+
+// A row of tests/bekannte_tage.tsv (whose head says more): a Gregorian day
+// and its J'ebeem date, published or computed once outside the program.
+struct BekannterTag {
+  std::int32_t jahr, monat, tag;                   // Gregorian
+  std::int32_t j_tag, j_monat1, j_monat2, j_jahr;  // J'ebeem
+  std::string text, herkunft, regel;
+};
+
+// The table's rows; the build puts the file into the test as a text (see
+// tests/CMakeLists.txt), so that it reads the same under node and wine.
+inline std::vector<BekannterTag> bekannte_tage() {
+  static constexpr const char* tabelle =
+#include "bekannte_tage.inc"
+      ;
+  std::istringstream datei(tabelle);
+  std::vector<BekannterTag> tage;
+  for (std::string zeile; std::getline(datei, zeile);) {
+    if (zeile.empty() || zeile[0] == '#') continue;
+    std::vector<std::string> spalten;
+    std::istringstream felder(zeile);
+    for (std::string s; std::getline(felder, s, '\t');) spalten.push_back(s);
+    BekannterTag t{};
+    const std::string& tag = spalten.at(0);  // JJJJ-MM-TT
+    t.jahr = std::stoi(tag.substr(0, 4));
+    t.monat = std::stoi(tag.substr(5, 2));
+    t.tag = std::stoi(tag.substr(8, 2));
+    std::istringstream(spalten.at(1)) >> t.j_tag >> t.j_monat1 >> t.j_monat2 >>
+        t.j_jahr;
+    t.text = spalten.at(2);
+    t.herkunft = spalten.at(3);
+    t.regel = spalten.at(4);
+    tage.push_back(t);
+  }
+  return tage;
+}
+#endif
+
 #ifdef JEBEEM_EINGEFUEGTE_TAGE
 #include <cstdlib>
 #include <fstream>
@@ -26,17 +68,11 @@ std::string meldung_von(Aufruf&& aufruf) {
 
 #include "calendar/utf8.h"
 
-// A row of tests/eingefuegte_tage.tsv (whose head says more): a Gregorian
-// day as other programs hand it over, and what the front ends make of it.
-struct EingefuegterTag {
-  std::string eingabe;         // UTF-8
-  std::string tag;             // "JJJJ-MM-TT"; empty when refused
-  std::string meldung;         // as the window and the page show it
-  std::string meldung_jebeem;  // as jebeem writes it
-};
-
-// The table's rows; the program ends when it cannot be read.
-inline std::vector<EingefuegterTag> eingefuegte_tage() {
+// The rows of one of the tables beside tests/eingefuegte_tage.tsv, each
+// as its columns, with \uXXXX, \UXXXXXXXX and \\ as their characters;
+// the program ends when it cannot be read.
+inline std::vector<std::vector<std::string>> eingefuegte_zeilen(
+    const std::string& name) {
   const auto zeichen = [](const std::string& feld) {
     std::string aus;
     for (std::size_t i = 0; i < feld.size(); ++i) {
@@ -56,9 +92,10 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
     }
     return aus;
   };
-  std::ifstream datei(JEBEEM_EINGEFUEGTE_TAGE);
+  const std::string tage = JEBEEM_EINGEFUEGTE_TAGE;
+  std::ifstream datei(tage.substr(0, tage.rfind('/') + 1) + name);
   if (!datei) std::abort();
-  std::vector<EingefuegterTag> tage;
+  std::vector<std::vector<std::string>> zeilen;
   for (std::string zeile; std::getline(datei, zeile);) {
     if (zeile.empty() || zeile[0] == '#') continue;
     std::vector<std::string> spalten;
@@ -68,16 +105,54 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
       if (tab == std::string::npos) break;
       anfang = tab + 1;
     }
-    EingefuegterTag t;
-    t.eingabe = spalten[0];
-    const std::string& ergebnis = spalten.at(1);
-    const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
-                     ergebnis[7] == '-' && ergebnis[0] != '\'';
-    (tag ? t.tag : t.meldung) = ergebnis;
-    t.meldung_jebeem = spalten.size() > 2 ? spalten[2] : t.meldung;
-    tage.push_back(t);
+    if (spalten.size() < 2) std::abort();
+    zeilen.push_back(std::move(spalten));
+  }
+  return zeilen;
+}
+
+// A pasted text and what the front ends make of it: the day it names, or
+// the messages.
+struct EingefuegterTag {
+  std::string eingabe;         // UTF-8
+  std::string tag;             // "JJJJ-MM-TT"; empty when refused
+  std::string meldung;         // as the window and the page show it
+  std::string meldung_jebeem;  // as jebeem writes it
+};
+
+// The columns from `erste` on as an EingefuegterTag.
+inline EingefuegterTag eingefuegter_tag(const std::vector<std::string>& spalten,
+                                        std::size_t erste = 0) {
+  EingefuegterTag t;
+  t.eingabe = spalten.at(erste);
+  const std::string& ergebnis = spalten.at(erste + 1);
+  const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
+                   ergebnis[7] == '-' && ergebnis[0] != '\'';
+  (tag ? t.tag : t.meldung) = ergebnis;
+  t.meldung_jebeem =
+      spalten.size() > erste + 2 ? spalten[erste + 2] : t.meldung;
+  return t;
+}
+
+// The rows of tests/eingefuegte_tage.tsv (whose head says more): Gregorian
+// days as other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_tage() {
+  std::vector<EingefuegterTag> tage;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_tage.tsv")) {
+    tage.push_back(eingefuegter_tag(z));
   }
   return tage;
+}
+
+// The rows of tests/eingefuegte_jebeem_texte.tsv (whose head says more):
+// J'ebeem dates (`jebeem` true) or the words for days near today, as
+// other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_jebeem_texte(bool jebeem) {
+  std::vector<EingefuegterTag> texte;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_jebeem_texte.tsv")) {
+    if ((z[0] == "r") == jebeem) texte.push_back(eingefuegter_tag(z, 1));
+  }
+  return texte;
 }
 #endif
 
