@@ -40,11 +40,11 @@ def innen(plugins):
         roh = os.path.join(d.ordner, "ganz.png")
         d.foto(roh)
         ziel = os.path.join(WURZEL, "docs", f"plasma-{d.version}.png")
-        # The right half of the screen's lower part: popup and clock.
+        # The screen's lower right part: the popup and the clock under it.
+        links, oben = breite * 35 // 100, hoehe * 33 // 100
         subprocess.run(["convert", roh, "-crop",
-                        f"{breite // 2}x{hoehe * 11 // 20}+{breite // 2}+"
-                        f"{hoehe * 9 // 20}", "+repage", "-resize", "50%",
-                        ziel], check=True)
+                        f"{breite - links}x{hoehe - oben}+{links}+{oben}",
+                        "+repage", "-resize", "50%", ziel], check=True)
         print(ziel)
 
 

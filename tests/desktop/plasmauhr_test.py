@@ -94,9 +94,10 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
                f"{tag}: Kopfzeile {gelesen!r}, erwartet {text!r}")
         # The label's line: half a cell below the number's middle in
         # Plasma 5.27, a third in Plasma 6.
-        unten = bild.zeilen_in((x - dx // 2 + 2, y + dy * 22 // 100, dx - 4,
-                                dy * 2 // 5), psm="7")
-        unten = unten[0] if unten else ""
+        # The middle of the cell, clear of the frame around the clicked day.
+        unten = bild.zeilen_in((x - dx * 4 // 10, y + dy * 22 // 100,
+                                dx * 8 // 10, dy * 2 // 5), psm="7")
+        unten = re.sub(r"[()\[\]|]", "", unten[0]).strip() if unten else ""
         jebeem_tag = int(text.split(".")[0])
         if jebeem_tag == 1:
             # The month's name, shortened by the cell ("Nargo'n…"): its
@@ -110,7 +111,7 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
         else:
             soll = f"{jebeem_tag}." if mit_punkt else f"{jebeem_tag}"
             # Plasma 6's small dot may read as ")" or ",".
-            unten = re.sub(r"(?<=\d)[),]$", ".", unten)
+            unten = re.sub(r"(?<=\d) ?[),]$", ".", unten)
             pruefe(unten == soll,
                    f"{tag}: unter dem Tag {unten!r}, erwartet {soll!r}")
         geprueft += 1
