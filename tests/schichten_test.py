@@ -34,7 +34,10 @@ DARUNTER = {
 }
 UEBERALL = {"tests", "bench"}
 ENDUNGEN = (".h", ".cpp", ".rc")
-GENERIERT = re.compile(r"^(ui_[^/]+\.h|[^/]+\.moc|[^/]+\.inc)$")
+# Written by the build: uic's forms, moc's files, tables, and the logging
+# categories KDE's ecm_qt_declare_logging_category makes (*_debug.h).
+GENERIERT = re.compile(
+    r"^(ui_[^/]+\.h|[^/]+\.moc|[^/]+\.inc|[^/]+_debug\.h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
