@@ -6,7 +6,7 @@
 # then lintian (and appstreamcli for the window's) judge it and must find
 # no error and no warning. The packages of the desktops' clocks: the GNOME
 # Shell extension where GNOME Shell looks for it, for the shell versions it
-# is written for; the Plasma calendar plugin where Plasma's Qt 5 looks,
+# is written for; the Plasma calendar plugin where Plasma's Qt looks,
 # without Qt 6. The window's package depends on neither desktop.
 #   tests/paket_test.sh PAKET.deb...
 set -euo pipefail
@@ -102,15 +102,27 @@ gnome_paket() {
 }
 
 plasma_paket() {
-  local paket=$1 plugin
-  plugin=$wurzel/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins/plasmacalendarplugins/jebeemdatum.so
+  local paket=$1 plugin qt
+  # Built for the Plasma of this release: Qt 6 / KF6 or Qt 5 / KF5.
+  if [ -d "$wurzel/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6" ]; then
+    qt=6
+  else
+    qt=5
+  fi
+  plugin=$wurzel/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt$qt/plugins/plasmacalendarplugins/jebeemdatum.so
   pruefe test -f "$plugin"
+  pruefe test -f "${plugin%.so}/JebeemDatumConfig.qml"
+  pruefe test -f "$wurzel/usr/share/qlogging-categories$qt/jebeemdatum.categories"
   pruefe test -f "$wurzel/usr/share/doc/plasma-calendar-jebeem-datum/copyright"
+  pruefe test "$(dpkg-deb -f "$paket" Section)" = kde
+  pruefe test "$(dpkg-deb -f "$paket" Multi-Arch)" = same
   local abh
   abh=$(dpkg-deb -f "$paket" Depends)
-  pruefe grep -q libkf5calendarevents5 <<<"$abh"
-  pruefe grep -q libqt5core5a <<<"$abh"
-  pruefe test -z "$(readelf -d "$plugin" | grep 'Qt6' || true)"
+  pruefe grep -q "libkf${qt}calendarevents${qt}" <<<"$abh"
+  pruefe grep -q "libqt${qt}core" <<<"$abh"
+  pruefe grep -q "plasma-workspace (>= 4:$([ $qt = 6 ] && echo 6 || echo 5.27)~)" <<<"$abh"
+  pruefe grep -q "plasma-workspace (<< 4:$([ $qt = 6 ] && echo 7 || echo 5.28)~)" <<<"$abh"
+  pruefe test -z "$(readelf -d "$plugin" | grep "Qt$((11 - qt))" || true)"
   local haertung
   haertung=$(hardening-check "$plugin" || true)
   for punkt in 'Stack protected' 'Fortify Source functions' \
