@@ -6,8 +6,8 @@
 # then lintian (and appstreamcli for the window's) judge it and must find
 # no error and no warning. The packages of the desktops' clocks: the GNOME
 # Shell extension where GNOME Shell looks for it, for the shell versions it
-# is written for; the Plasma calendar plugin where Plasma's Qt looks,
-# without Qt 6. The window's package depends on neither desktop.
+# is written for; the Plasma calendar plugin where its Plasma's Qt looks,
+# without the other Qt. The window's package depends on neither desktop.
 #   tests/paket_test.sh PAKET.deb...
 set -euo pipefail
 wurzel=$(mktemp -d)
