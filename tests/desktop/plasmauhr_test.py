@@ -119,7 +119,7 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
 
 
 def innen(plugins, bildordner):
-    erwartet = {t: (f, text) for t, f, text, _ in bekannte_tage.lesen()}
+    erwartet = {t: (f, text) for t, f, text, *_ in bekannte_tage.lesen()}
     with plasmauhr.Desktop(plugins, HEUTE) as d:
         print(d.versionstext, flush=True)
         d.bildordner = bildordner
