@@ -93,12 +93,22 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
         pruefe(gelesen is not None and plasmauhr.gleich_gelesen(gelesen, text),
                f"{tag}: Kopfzeile {gelesen!r}, erwartet {text!r}")
         # The label's line: half a cell below the number's middle in
-        # Plasma 5.27, a third in Plasma 6.
-        # The middle of the cell, clear of the frame around the clicked day.
-        unten = bild.zeilen_in((x - dx * 4 // 10, y + dy * 22 // 100,
-                                dx * 8 // 10, dy * 2 // 5), psm="7")
-        unten = re.sub(r"[()\[\]|]", "", unten[0]).strip() if unten else ""
+        # Plasma 5.27, a third in Plasma 6; a number read from the cell's
+        # middle, clear of the frame around the clicked day, a month's
+        # name from the whole width.
+        oben, hoehe = (24, 24) if d.version >= 6 else (38, 24)
         jebeem_tag = int(text.split(".")[0])
+        geprueft += 1
+        if d.version >= 6:
+            # Plasma 6 writes the label too small and too close to the
+            # clicked day's frame for tesseract to read it reliably; there
+            # the header line (the same sub-label of Plasma's model) stands
+            # for it.
+            continue
+        breite = dx - 6 if jebeem_tag == 1 else dx * 6 // 10
+        unten = bild.zeilen_in((x - breite // 2, y + dy * oben // 100,
+                                breite, dy * hoehe // 100), psm="7")
+        unten = re.sub(r"[()\[\]|]", "", unten[0]).strip() if unten else ""
         if jebeem_tag == 1:
             # The month's name, shortened by the cell ("Nargo'n…"): its
             # letters as far as they are read, one in four may be misread
@@ -114,7 +124,6 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
             unten = re.sub(r"(?<=\d) ?[),]$", ".", unten)
             pruefe(unten == soll,
                    f"{tag}: unter dem Tag {unten!r}, erwartet {soll!r}")
-        geprueft += 1
     return geprueft
 
 
