@@ -20,7 +20,8 @@ constexpr Optionsangabe tabelle[] = {
     {Option::ics, "", "--ics", "JAHR",
      "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
      "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
-     "J'ebeem-Datum als Titel"},
+     "J'ebeem-Datum als Titel",
+     "ein J'ebeem-Jahr"},
     {Option::fantasy_calendar, "", "--fantasy-calendar", "",
      "der J'ebeem-Kalender als Datei für Fantasy-Calendar,\n"
      "Calendarium (Obsidian) und Calendaria (Foundry VTT),\n"
@@ -28,6 +29,11 @@ constexpr Optionsangabe tabelle[] = {
      "aktuellem Tag; die Woche hat 15 Tage wie ein Monat,\n"
      "so ist jeder Monat eine Zeile und die Spalte nennt\n"
      "den Tag des Monats"},
+    {Option::format, "-f", "--format", "FORMAT",
+     "jeden Tag nach FORMAT schreiben statt als J'ebeem-Datum,\n"
+     "etwa -f '%K|%G' (die Zeichen nach % stehen unten),\n"
+     "für Skripte und Statusleisten; auch mit -r",
+     "ein FORMAT wie '%K|%G'"},
     {Option::hilfe, "-h", "--help", "", "diese Hilfe zeigen"},
     {Option::version, "-V", "--version", "", "die Version zeigen"},
     {Option::ende, "", "--", "", "alles Folgende ist Eingabe, keine Option"},
@@ -130,7 +136,8 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
       wert = wort.substr(gleich + 1);
     } else if (!o->argument.empty()) {
       if (++i == argv.size()) {
-        a.fehler = std::string(o->lang) + " braucht ein J'ebeem-Jahr.";
+        a.fehler =
+            std::string(o->lang) + " braucht " + std::string(o->braucht) + ".";
         return a;
       }
       wert = argv[i];
