@@ -38,14 +38,15 @@ export function meldungKeineAntwort(grund) {
 // The labels and the questions to jebeem, from construction to destroy().
 // u: {Clutter, Gio, GLib, Pango, St, Main}; einstellungen: the extension's
 // Gio.Settings; scheitern(grund) is called once, from the main loop, when
-// jebeem gives no answer; nothing of this is shown any more by then.
+// jebeem gives no answer; bereit() when it has given the first.
 export class Anzeige {
-    constructor(u, einstellungen, programm, scheitern) {
+    constructor(u, einstellungen, programm, scheitern, bereit) {
         const {Clutter, Pango, St, Main} = u;
         this._u = u;
         this._einstellungen = einstellungen;
         this._programm = programm;
         this._scheitern = scheitern;
+        this._bereit = bereit;
         this._texte = null; // {kurz, lang, gregorianisch} of _tag
         this._tag = null; // the day asked for last, JJJJ-MM-TT
         this._frage = null; // {prozess, abbruch, frist} while jebeem runs
@@ -115,7 +116,7 @@ export class Anzeige {
         this._uhr = this._einstellungen = this._datumsmenue = null;
         this._kurz = this._polster = this._menue = null;
         this._lang = this._gregorianisch = null;
-        this._texte = this._scheitern = null;
+        this._texte = this._scheitern = this._bereit = null;
     }
 
     // The box that holds the clock. Other extensions may take the clock out
@@ -229,6 +230,9 @@ export class Anzeige {
                 const [kurz, lang, gregorianisch] = zeilen;
                 this._texte = {kurz, lang, gregorianisch};
                 this._zeigen();
+                const bereit = this._bereit;
+                this._bereit = null;
+                bereit?.();
                 return;
             }
             const meldung = (fehler ?? '').split('\n')[0];
@@ -261,23 +265,51 @@ export class Kern {
         this._neuLaden = 0;
     }
 
-    // Shows the labels; a missing jebeem is thrown with `werfen` (the shell
-    // then shows the error), else reported to the shell.
+    // Shows the labels. With `werfen` (GNOME Shell 45 and later) a missing
+    // jebeem is thrown, and the promise returned is settled by jebeem's
+    // first answer, so that a shell that waits for it shows the error
+    // without having counted the extension as on; later faults, and all
+    // on GNOME Shell 43, are reported to the shell.
     einschalten(werfen) {
         const {GLib, global} = this._u;
         // GNOME Shell switches extensions off and on again around one that
         // is switched off; after an error it may still count this one
         // among them, so it does nothing unless the user has it switched on.
         if (this._anzeige || !global.settings.get_strv(SCHLUESSEL).includes(this._uuid))
-            return;
+            return null;
         this._wacheAbbauen();
         const programm = GLib.find_program_in_path('jebeem');
         if (!programm) {
             this._scheitern(MELDUNG_FEHLT, werfen);
-            return;
+            return null;
         }
-        this._anzeige = new Anzeige(this._u, this._einstellungenHolen(),
-            programm, grund => this._scheitern(meldungKeineAntwort(grund), false));
+        return new Promise((gut, schlecht) => {
+            let zuerst = werfen;
+            this._anzeige = new Anzeige(this._u, this._einstellungenHolen(),
+                programm, grund => {
+                    const meldung = meldungKeineAntwort(grund);
+                    if (zuerst && this._wartetAufMich()) {
+                        zuerst = false;
+                        this._anzeige.destroy();
+                        this._anzeige = null;
+                        this._wacheStellen();
+                        schlecht(new Error(meldung));
+                    } else {
+                        this._scheitern(meldung, false);
+                    }
+                }, () => {
+                    zuerst = false;
+                    gut();
+                });
+        });
+    }
+
+    // Whether the shell waits for enable() to finish (GNOME Shell 48).
+    _wartetAufMich() {
+        const {ExtensionState, Main} = this._u;
+        const aktivierend = ExtensionState?.ACTIVATING;
+        return aktivierend !== undefined &&
+            Main.extensionManager.lookup(this._uuid)?.state === aktivierend;
     }
 
     ausschalten() {

@@ -337,11 +337,18 @@ def drinnen(bild):
                 f.write("#!/bin/sh\n" + inhalt + "\n")
             os.chmod(ziel, 0o755)
 
-    def an(was):
-        pruefe(shell.erweiterung("EnableExtension", uuid), f"{was}: ein")
+    zustand = f"Main.extensionManager.lookup('{uuid}').state"
 
-    def aus(was):
+    def an(was, warten=True):
+        pruefe(shell.erweiterung("EnableExtension", uuid), f"{was}: ein")
+        # GNOME Shell 45 and later switch extensions on without waiting.
+        if warten:
+            shell.warte(f"[{AKTIV}, {FEHLER}].includes({zustand})", 10)
+
+    def aus(was, warten=True):
         pruefe(shell.erweiterung("DisableExtension", uuid), f"{was}: aus")
+        if warten:
+            shell.warte(f"{zustand} !== {AKTIV}", 10)
 
     def heute_gezeigt(was):
         """Waits for today's labels; True when they are right."""
@@ -490,8 +497,11 @@ def drinnen(bild):
             # enabled before this one and after it.
             aus("vor dem Uhrtausch")
             pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch ein")
-            pruefe(shell.info(FREMD_UUID)[0] == AKTIV,
-                   f"Uhrtausch: {shell.info(FREMD_UUID)}")
+            aktiv = f"Main.extensionManager.lookup('{FREMD_UUID}').state === {AKTIV}"
+            try:
+                shell.warte(aktiv, 10)
+            except AssertionError:
+                pruefe(False, f"Uhrtausch: {shell.info(FREMD_UUID)}")
             an("nach dem Uhrtausch")
             heute_gezeigt("nach dem Uhrtausch")
             pruefe(shell.info(uuid) == (AKTIV, ""), f"nach dem Uhrtausch: {shell.info(uuid)}")
@@ -500,6 +510,10 @@ def drinnen(bild):
             an("vor dem Uhrtausch")
             heute_gezeigt("vor dem Uhrtausch")
             pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch wieder ein")
+            try:
+                shell.warte(aktiv, 10)
+            except AssertionError:
+                pass
             pruefe(shell.info(FREMD_UUID)[0] == AKTIV and shell.info(uuid) == (AKTIV, ""),
                    f"vor dem Uhrtausch: {shell.info(FREMD_UUID)} {shell.info(uuid)}")
             pruefe(shell.js(lesen)["kurz"] is not None, "mit dem Uhrtausch: kein Datum")
@@ -520,7 +534,7 @@ def drinnen(bild):
                      "exit 2", "Die Option '-f' gibt es nicht"),
                     ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts")]:
                 jebeem_als(inhalt)
-                an(was)
+                an(was, False)
                 try:
                     shell.warte(f"Main.extensionManager.lookup('{uuid}').state === {FEHLER}",
                                 20)
@@ -543,8 +557,8 @@ def drinnen(bild):
             # Quickly on and off: every call is answered, no jebeem is left
             # running, and the last one on shows today.
             for runde in range(10):
-                an(f"Runde {runde}")
-                aus(f"Runde {runde}")
+                an(f"Runde {runde}", False)
+                aus(f"Runde {runde}", False)
             an("zuletzt")
             heute_gezeigt("zuletzt")
             aus("zuletzt")
@@ -555,7 +569,10 @@ def drinnen(bild):
                    f"Prozesse der Shell nach dem Ausschalten: {kinder}")
             nachher = shell.js(lesen)
             pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == vorher["kinder"],
-                   f"zuletzt aus: {nachher}, vorher {vorher}")
+                   f"zuletzt aus: {nachher}, vorher {vorher}, Zustand {shell.info(uuid)}, "
+                   f"Reihe {shell.js('Main.extensionManager._extensionOrder')}, "
+                   f"an: {shell.js('global.settings.get_strv(`enabled-extensions`)')}, "
+                   f"Kern: {shell.js(f'!!Main.extensionManager.lookup(`{uuid}`).stateObj._kern?._anzeige')}")
         finally:
             shell.ende()
     with open(protokollpfad, errors="replace") as protokoll:

@@ -7,15 +7,19 @@ import Pango from 'gi://Pango';
 import St from 'gi://St';
 
 import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {ExtensionState} from 'resource:///org/gnome/shell/misc/extensionUtils.js';
 import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
 
 import {Kern} from './anzeige.js';
 
 export default class JebeemDatum extends Extension {
+    // Returns a promise: GNOME Shell 48 waits for jebeem's first answer
+    // and shows the error if there is none.
     enable() {
-        this._kern ??= new Kern({Clutter, Gio, GLib, Pango, St, Main, global},
+        this._kern ??= new Kern(
+            {Clutter, Gio, GLib, Pango, St, Main, ExtensionState, global},
             this.uuid, () => this.getSettings());
-        this._kern.einschalten(true);
+        return this._kern.einschalten(true);
     }
 
     disable() {
