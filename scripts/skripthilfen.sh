@@ -50,7 +50,7 @@ BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
 # gnome-shell) and zip for the release's zips.
 # shellcheck disable=SC2034
 GNOMEPAKETE=(gnome-shell faketime dbus-daemon python3-gi gir1.2-gdkpixbuf-2.0
-  procps libglib2.0-bin locales-all zip)
+  procps libglib2.0-bin locales-all zip gjs)
 
 # What the page needs: emscripten (which brings node for its tools) and
 # esbuild, which joins the page's script modules.

@@ -15,7 +15,7 @@ The shell's clock is libfaketime's, started shortly before midnight on the
 day before the tie day, so that the labels are seen to move on at
 midnight by themselves. Then every day of the table through jebeem as the
 extension asks it, the settings changed through GSettings as the
-preferences window changes them, a stand-in for extensions that rearrange
+preferences window changes them and then in that window itself, a stand-in for extensions that rearrange
 the clock (enabled before and after this one), the hover highlight, jebeem
 missing, answering nothing and too old (the error state and its message,
 as the Extensions app reads them, then repaired and switched off and on),
@@ -39,7 +39,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
 import bekannte_tage  # noqa: E402
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
@@ -99,7 +100,7 @@ export default class Tausch extends Extension {
 
 def erwartet(zeile):
     """Short, whole and Gregorian text of a row of the known days."""
-    tag, _, text, _ = zeile
+    tag, text = zeile[0], zeile[2]
     return (text.rsplit(" nach der ", 1)[0], text,
             f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
 
@@ -116,7 +117,8 @@ def draussen(args):
         print("gnome-shell fehlt; übersprungen")
         return 77
     for pfad, paket in [(FAKETIME, "faketime"), ("/usr/bin/dbus-daemon", "dbus-daemon"),
-                        ("/usr/bin/glib-compile-schemas", "libglib2.0-bin")]:
+                        ("/usr/bin/glib-compile-schemas", "libglib2.0-bin"),
+                        ("/usr/bin/gjs", "gjs")]:
         if not os.path.exists(pfad):
             print(f"{pfad} fehlt (Debian-Paket {paket})", file=sys.stderr)
             return 1
@@ -439,6 +441,35 @@ def drinnen(bild):
             einstellungen.set_boolean("gregorianisch", False)
             nach("ohne gregorianischen Tag",
                  f"JSON.stringify(j.menue) === {json.dumps(json.dumps(heute['menue'][:1]))}")
+            for schluessel in ("position", "form", "gregorianisch"):
+                einstellungen.reset(schluessel)
+            nach("wie zuerst, vor dem Fenster",
+                 "j.stelle === 'rechts' && j.menue.length === 2")
+            # The same through the preferences page in a real window on the
+            # shell's display, chosen as a user chooses.
+            ordner = os.path.join(os.environ["JEBEEM_ARBEIT"], "wurzel/usr/share/"
+                                  "gnome-shell/extensions", uuid)
+            fenster = subprocess.run(
+                ["gjs", "-m", os.path.join(HIER, "gnome_einstellungen.js"), ordner],
+                capture_output=True, text=True, timeout=60,
+                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
+            zeilen = fenster.stdout.splitlines()
+            pruefe(fenster.returncode == 0 and len(zeilen) == 2,
+                   f"Fenster der Einstellungen: {fenster.returncode} {fenster.stdout!r} "
+                   f"{fenster.stderr[-2000:]!r}")
+            if len(zeilen) == 2:
+                pruefe(json.loads(zeilen[0]) == [
+                    {"titel": "Stelle in der oberen Leiste", "wahl": "Rechts neben der Uhr"},
+                    {"titel": "Form in der oberen Leiste",
+                     "wahl": "Kurz: 6. Vriha'vriha 524"},
+                    {"titel": "Gregorianischer Tag im Datumsmenü", "wahl": None}],
+                    f"Zeilen im Fenster: {zeilen[0]}")
+                pruefe(json.loads(zeilen[1]) == {"position": "links", "form": "lang",
+                                                 "gregorianisch": False},
+                       f"im Fenster gewählt: {zeilen[1]}")
+                nach("im Fenster gewählt",
+                     f"j.stelle === 'links' && j.kurz === {json.dumps(heute['menue'][0])}"
+                     f" && j.menue.length === 1")
             for schluessel in ("position", "form", "gregorianisch"):
                 einstellungen.reset(schluessel)
             nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(heute['kurz'])}"
