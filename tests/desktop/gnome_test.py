@@ -278,7 +278,7 @@ class Shell:
             self.prozess.wait()
 
 
-AKTIV, FEHLER = 1, 3  # ExtensionState in GNOME Shell 43 and 48 alike
+AKTIV, AUS, FEHLER = 1, 2, 3  # ExtensionState in GNOME Shell 43 and 48 alike
 
 # What the extension shows, read off the actors the user sees.
 LESEN = """(() => {
@@ -350,7 +350,7 @@ def drinnen(bild):
     def aus(was, warten=True):
         pruefe(shell.erweiterung("DisableExtension", uuid), f"{was}: aus")
         if warten:
-            shell.warte(f"{zustand} !== {AKTIV}", 10)
+            shell.warte(f"[{AUS}, {FEHLER}].includes({zustand})", 10)
 
     def heute_gezeigt(was):
         """Waits for today's labels; True when they are right."""
@@ -585,11 +585,14 @@ def drinnen(bild):
                 pruefe(shell.info(uuid) == (AKTIV, ""), f"{was}, repariert: {shell.info(uuid)}")
                 aus(f"{was}, fertig")
 
-            # Quickly on and off: every call is answered, no jebeem is left
-            # running, and the last one on shows today.
+            # On and off ten times, each time once the shell has switched
+            # (GNOME Shell 48 switches without waiting, and calls quicker
+            # than that can overtake each other in the shell itself): every
+            # call is answered, no jebeem is left running, and the last one
+            # on shows today.
             for runde in range(10):
-                an(f"Runde {runde}", False)
-                aus(f"Runde {runde}", False)
+                an(f"Runde {runde}")
+                aus(f"Runde {runde}")
             an("zuletzt")
             heute_gezeigt("zuletzt")
             aus("zuletzt")
