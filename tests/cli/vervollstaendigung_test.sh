@@ -57,7 +57,8 @@ if [[ $hilfe != *--rueckwaerts* ]]; then
 fi
 pruefe "$hilfe" "-"
 pruefe "--ics" "--i"
-pruefe "--fantasy-calendar" "--f"
+pruefe "--fantasy-calendar --format" "--f"
+pruefe "--fantasy-calendar" "--fa"
 pruefe "heute" "--fantasy-calendar" "h"
 pruefe "" "--ics" ""
 pruefe "--format" "--fo"
