@@ -3,6 +3,7 @@
 // the page's script begins here, and takes in the other parts through their
 // imports.
 
+import { instanziieren } from "../../npm/kern.mjs";
 import { adresseFolgen } from "./adresse.js";
 import { blattAnlegen } from "./blatt.js";
 import { dateiAnlegen } from "./datei.js";
@@ -27,11 +28,12 @@ function formularVerbinden(form, befehl) {
   }
 }
 
-function starten(modul) {
-  const blatt = blattAnlegen(modul);
-  const rueckwaerts = rueckwaertsAnlegen(modul);
-  const datei = dateiAnlegen(modul);
-  const vorwaerts = vorwaertsAnlegen(modul, blatt, datei, rueckwaerts);
+// `kalender` is the calendar as npm/kern.mjs gives it, the npm package's.
+function starten(kalender) {
+  const blatt = blattAnlegen(kalender);
+  const rueckwaerts = rueckwaertsAnlegen(kalender);
+  const datei = dateiAnlegen(kalender);
+  const vorwaerts = vorwaertsAnlegen(kalender, blatt, datei, rueckwaerts);
   adresseFolgen(vorwaerts.ausAdresse, rueckwaerts.ausAdresse);
   formularVerbinden(feld.vorwaerts, vorwaerts.umrechnen);
   formularVerbinden(feld.rueckwaerts, rueckwaerts.umrechnen);
@@ -39,10 +41,10 @@ function starten(modul) {
   performance.mark("bereit");  // the first conversion is possible from now
 }
 
-// The library's loading, which the page's head started while the rest of
+// The module's compiling, which the page's head started while the rest of
 // the page was still being read (seite.html), is the one name this script
 // takes from outside its modules.
-jebeemLaden.then(starten, () => {
+jebeemLaden.then(instanziieren).then(starten, () => {
   melden(feld.meldung1, feld.jebeemText,
          "Die Umrechnung ließ sich in diesem Browser nicht laden.");
 });
