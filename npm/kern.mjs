@@ -209,9 +209,6 @@ export function ausBase64(text) {
   return Uint8Array.from(globalThis.Buffer.from(text, "base64"));
 }
 
-// An ISO date with a time after it; the date as written is the day.
-const ISO_ZEIT = /^\s*(\d{4}-\d{2}-\d{2})[T ]\d{2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?(?:Z|[+-]\d{2}:?\d{2})?\s*$/;
-
 function kalenderAus(e) {
   const kodierer = new TextEncoder();
   const dekodierer = new TextDecoder();
@@ -238,24 +235,22 @@ function kalenderAus(e) {
   }
 
   // A Gregorian day as the functions take it: numbers jahr, monat, tag;
-  // {jahr, monat, tag}; a Date (its local calendar day); a text as
-  // `jebeem` reads it ("30.04.2272", "2272-04-30"), or an ISO date with a
-  // time ("2272-04-30T12:00Z": the date as written). Gives [jahr, monat,
-  // tag] or the text to read.
+  // {jahr, monat, tag}; [jahr, monat, tag]; a Date (its local calendar
+  // day); a text as `jebeem` reads it ("30.04.2272", the ISO date
+  // "2272-04-30"; a time after it is refused, as everywhere). Gives
+  // [jahr, monat, tag] or the text to read.
   function tagAus(x, monat, tag) {
     if (typeof x === "number" || monat !== undefined || tag !== undefined) {
       return [zahl(x), zahl(monat), zahl(tag)];
     }
+    if (Array.isArray(x)) return [zahl(x[0]), zahl(x[1]), zahl(x[2])];
     if (x instanceof Date) {
       if (Number.isNaN(x.getTime())) {
         throw fehler("KEIN_DATUM", "Das Date-Objekt enthält keinen Zeitpunkt.");
       }
       return [x.getFullYear(), x.getMonth() + 1, x.getDate()];
     }
-    if (typeof x === "string") {
-      const iso = ISO_ZEIT.exec(x);
-      return iso ? iso[1] : x;
-    }
+    if (typeof x === "string") return x;
     if (x !== null && typeof x === "object") {
       return [zahl(x.jahr), zahl(x.monat), zahl(x.tag)];
     }
@@ -267,28 +262,31 @@ function kalenderAus(e) {
   function tageLesen(anzahl, ergebnisse) {
     const n = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 7 * anzahl);
     const zeilen = antworttext().split("\n");
-    for (let i = 0; i < anzahl; ++i) {
-      const z = zeilen[i];
-      const tab = z.indexOf("\t");
-      const k = 7 * i;
+    for (let i = 0, k = 0; i < anzahl; ++i, k += 7) {
       ergebnisse.push({
         tag: n[k], monat1: n[k + 1], monat2: n[k + 2], jahr: n[k + 3],
-        monat: z.slice(0, tab), text: z.slice(tab + 1),
+        monat: grund.monate[10 * n[k + 1] + n[k + 2]], text: zeilen[i],
         gregorianisch: { jahr: n[k + 4], monat: n[k + 5], tag: n[k + 6] },
       });
     }
     return ergebnisse;
   }
   // The days `tage` into the number buffer, three numbers each.
-  function zahlenEingeben(tage) {
-    const zahlen = new Float64Array(e.memory.buffer,
-                                    e.jb_zahlen(3 * tage.length),
-                                    3 * tage.length);
+  // A text that is no day throws with its position, `wo` of its index.
+  function zahlenEingeben(tage, wo) {
+    const zahlen = new Float64Array(tage.length * 3);
     tage.forEach((t, i) => {
-      let d = tagAus(t);
-      if (typeof d === "string") d = tagAusText(d);
-      zahlen.set(d, 3 * i);
+      try {
+        let d = tagAus(t);
+        if (typeof d === "string") d = tagAusText(d);
+        zahlen.set(d, 3 * i);
+      } catch (f) {
+        if (f.code) f.index = wo(i);
+        throw f;
+      }
     });
+    new Float64Array(e.memory.buffer, e.jb_zahlen(zahlen.length),
+                     zahlen.length).set(zahlen);
   }
   function tagAusText(text) {
     eingeben(text);
@@ -332,13 +330,13 @@ function kalenderAus(e) {
         throw fehler("KEINE_GANZE_ZAHL", "nachJebeemAlle erwartet eine " +
                      "Liste von Tagen.");
       }
-      zahlenEingeben(tage);
+      zahlenEingeben(tage, (i) => i);
       const code = e.jb_liste(tage.length);
       if (code !== 0) throw listenfehler(code, (i) => i);
       return tageLesen(tage.length, []);
     },
     nachJebeemBereich(von, bis) {
-      zahlenEingeben([von, bis]);
+      zahlenEingeben([von, bis], (i) => (i === 0 ? "von" : "bis"));
       const code = e.jb_bereich_anfang();
       if (code !== 0) throw listenfehler(code, (i) => (i === 0 ? "von" : "bis"));
       const ergebnisse = [];

@@ -18,7 +18,7 @@
 //
 // The batches (jb_liste, jb_bereich_*) write seven whole numbers a day
 // into the number list (jb_liste_zahlen): tag, monat1, monat2, jahr, and
-// the Gregorian jahr, monat, tag; and a line "monat\ttext" a day into the
+// the Gregorian jahr, monat, tag; and the day's text as a line into the
 // answer. Numbers arrive as JavaScript numbers (doubles) and are checked
 // here.
 #include <emscripten/emscripten.h>
@@ -163,15 +163,20 @@ int tag_pruefen(double jahr, double monat, double tag, jebeem::TDate& s) {
 // Writes the batch's days `tage` and their dates `daten` out.
 void batch_schreiben(const std::vector<jebeem::TDate>& tage,
                      const std::vector<jebeem::JebeemDatum>& daten) {
-  ausgabe.clear();
+  ausgabe.resize(7 * tage.size());
   antwort.clear();
+  antwort.reserve(48 * tage.size());
+  std::int32_t* z = ausgabe.data();
   for (std::size_t i = 0; i < tage.size(); ++i) {
     const jebeem::JebeemDatum& d = daten[i];
     const jebeem::GregorianischesDatum g = jebeem::gregorianisch(tage[i]);
-    ausgabe.insert(ausgabe.end(),
-                   {d.tag, d.monat1, d.monat2, d.jahr, g.jahr, g.monat, g.tag});
-    antwort += jebeem::monatsname(d);
-    antwort += '\t';
+    *z++ = d.tag;
+    *z++ = d.monat1;
+    *z++ = d.monat2;
+    *z++ = d.jahr;
+    *z++ = g.jahr;
+    *z++ = g.monat;
+    *z++ = g.tag;
     jebeem::ergebnistext_anhaengen(antwort, tage[i], jebeem::tiedatum, d);
     antwort += '\n';
   }
@@ -346,8 +351,9 @@ EMSCRIPTEN_KEEPALIVE int jb_fantasy_kalender(double jahr, double monat,
 }
 
 // What the module knows without being asked: {monatsnamen, klein (the
-// names as the second part is written), tage (the day list's items),
-// titel, abspann (the windows' caption and credit message)}.
+// names as the second part is written), monate (the hundred months' names,
+// by 10 monat1 + monat2), tage (the day list's items), titel, abspann (the
+// windows' caption and credit message)}.
 EMSCRIPTEN_KEEPALIVE int jb_grunddaten() {
   antwort = "{\"monatsnamen\":[";
   for (const std::string_view name : jebeem::monatsnamen) {
@@ -359,6 +365,14 @@ EMSCRIPTEN_KEEPALIVE int jb_grunddaten() {
   for (int i = 0; i < jebeem::anzahl_namen; ++i) {
     json_text(antwort, jebeem::kleingeschrieben(i));
     antwort += ',';
+  }
+  antwort.back() = ']';
+  antwort += ",\"monate\":[";
+  for (int m1 = 0; m1 < jebeem::anzahl_namen; ++m1) {
+    for (int m2 = 0; m2 < jebeem::anzahl_namen; ++m2) {
+      json_text(antwort, jebeem::monatsname({1, m1, m2, 0}));
+      antwort += ',';
+    }
   }
   antwort.back() = ']';
   antwort += ",\"tage\":[";
@@ -414,8 +428,10 @@ EMSCRIPTEN_KEEPALIVE int jb_bereich_anfang() {
 // The range's next days, at most `anzahl`, written out as jb_liste does;
 // each is the step after the one before.
 EMSCRIPTEN_KEEPALIVE int jb_bereich_weiter(int anzahl) {
-  std::vector<jebeem::TDate> tage;
-  std::vector<jebeem::JebeemDatum> daten;
+  static std::vector<jebeem::TDate> tage;
+  static std::vector<jebeem::JebeemDatum> daten;
+  tage.clear();
+  daten.clear();
   while (static_cast<int>(tage.size()) < anzahl &&
          bereich.naechster <= bereich.letzter) {
     tage.push_back(bereich.naechster);
