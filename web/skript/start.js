@@ -3,10 +3,11 @@
 // the page's script begins here, and takes in the other parts through their
 // imports.
 
-import { instanziieren } from "../../npm/kern.mjs";
+import { anlegen, ausBase64, instanziieren } from "../../npm/kern.mjs";
 import { adresseFolgen } from "./adresse.js";
 import { blattAnlegen } from "./blatt.js";
 import { dateiAnlegen } from "./datei.js";
+import { entpacken } from "./entpacken.js";
 import { feld, melden } from "./felder.js";
 import { rueckwaertsAnlegen } from "./rueckwaerts.js";
 import { vorwaertsAnlegen } from "./vorwaerts.js";
@@ -41,10 +42,30 @@ function starten(kalender) {
   performance.mark("bereit");  // the first conversion is possible from now
 }
 
-// The module's compiling, which the page's head started while the rest of
-// the page was still being read (seite.html), is the one name this script
-// takes from outside its modules.
-jebeemLaden.then(instanziieren).then(starten, () => {
+function nichtGeladen() {
   melden(feld.meldung1, feld.jebeemText,
          "Die Umrechnung ließ sich in diesem Browser nicht laden.");
-});
+}
+
+// The module, gzipped in base64 before this script (seite.html), is the
+// one name this script takes from outside its modules. Unpacked and
+// compiled at once, so that the page is ready when its script has run;
+// where a browser compiles no module of this size on its main thread, in
+// the background.
+(() => {
+  let bytes;
+  try {
+    bytes = entpacken(ausBase64(jebeemWasm));
+  } catch {
+    nichtGeladen();
+    return;
+  }
+  let kalender;
+  try {
+    kalender = anlegen(new WebAssembly.Module(bytes));
+  } catch {
+    instanziieren(bytes).then(starten, nichtGeladen);
+    return;
+  }
+  starten(kalender);
+})();
