@@ -3,7 +3,8 @@
 # The npm package as its users get it: installed from the tarball into
 # empty projects and used from node's own test runner (import and
 # require), Jest and Vitest with their defaults, node without WebAssembly,
-# and the TypeScript compiler under node16, nodenext, bundler and commonjs.
+# a bundle by esbuild, and the TypeScript compiler under node16, nodenext,
+# bundler and commonjs.
 # The tools come from npm, for this test only, at the versions locked in
 # werkzeuge/package-lock.json, installed there beforehand (npm ci --prefix
 # tests/web/werkzeuge, which scripts/test.sh runs before the first build);
@@ -168,6 +169,25 @@ case $meldung in
   *"braucht WebAssembly"*) ;;
   *) echo "FEHLER: ohne WebAssembly: $meldung" >&2; exit 1 ;;
 esac
+
+# Bundled by esbuild (Debian's): no path of this machine in the bundle,
+# and an import that is never called leaves nothing behind.
+echo 'import { nachJebeem } from "jebeem-kalender"; console.log(nachJebeem(2272, 4, 30).text);' >buendel.mjs
+esbuild buendel.mjs --bundle --format=esm --platform=neutral \
+  --log-level=warning --outfile=aus.mjs
+[ "$(node aus.mjs)" = "6. Vriha'vriha 524 nach der stummen Zeit" ]
+if grep -q "$ordner\|file://" aus.mjs; then
+  echo "FEHLER: ein Pfad dieser Maschine im Bündel" >&2
+  exit 1
+fi
+echo 'import { nachJebeem } from "jebeem-kalender"; console.log("leer");' >leer.mjs
+esbuild leer.mjs --bundle --format=esm --platform=neutral --minify \
+  --log-level=warning --outfile=leer-aus.mjs
+if [ "$(stat -c %s leer-aus.mjs)" -gt 200 ]; then
+  echo "FEHLER: ein ungenutzter Import bleibt im Bündel" \
+       "($(stat -c %s leer-aus.mjs) Bytes)" >&2
+  exit 1
+fi
 
 export PATH=$werkzeuge/.bin:$PATH
 
