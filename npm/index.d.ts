@@ -66,7 +66,7 @@ export interface JebeemFehler extends Error {
 
 /**
  * The Gregorian day in the J'ebeem calendar. Walks from the tie day
- * (17.12.2270) one day at a time: about 4 µs near it, 70 µs for 1900 to
+ * (17.12.2270) one day at a time: a few µs near it, 60 µs for 1900 to
  * 2100, 1.5 ms for the year 9999. For many days use nachJebeemAlle or
  * nachJebeemBereich, which walk once for all of them.
  * @throws {JebeemFehler} KEIN_DATUM, AUSSERHALB, KEINE_GANZE_ZAHL

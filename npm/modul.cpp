@@ -152,9 +152,9 @@ int tag_pruefen(double jahr, double monat, double tag, jebeem::TDate& s) {
   if (!ganz(tag, t)) return typfehler("tag");
   const jebeem::Tagesbefund b = jebeem::tagesbefund(j, m, t);
   if (b != jebeem::Tagesbefund::gueltig) {
-    return melden(b == jebeem::Tagesbefund::ausserhalb ? ausserhalb
-                                                       : kein_datum,
-                  jebeem::tagesbefund_satz(b, "Der Tag"));
+    return melden(
+        b == jebeem::Tagesbefund::ausserhalb ? ausserhalb : kein_datum,
+        jebeem::tagesbefund_satz(b, "Der Tag"));
   }
   s = jebeem::serial(j, m, t);
   return gut;
@@ -214,8 +214,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* jb_liste_zahlen() {
 }
 
 // The Gregorian day jahr-monat-tag in the J'ebeem calendar.
-EMSCRIPTEN_KEEPALIVE int jb_nach_jebeem(double jahr, double monat,
-                                        double tag) {
+EMSCRIPTEN_KEEPALIVE int jb_nach_jebeem(double jahr, double monat, double tag) {
   jebeem::TDate s = 0;
   const int code = tag_pruefen(jahr, monat, tag, s);
   return code != gut ? code : vorwaerts(s);
@@ -394,9 +393,8 @@ EMSCRIPTEN_KEEPALIVE int jb_grunddaten() {
 EMSCRIPTEN_KEEPALIVE int jb_liste(int anzahl) {
   std::vector<jebeem::TDate> tage(static_cast<std::size_t>(anzahl));
   for (std::size_t i = 0; i < tage.size(); ++i) {
-    const int code =
-        tag_pruefen(zahlen[3 * i], zahlen[3 * i + 1], zahlen[3 * i + 2],
-                    tage[i]);
+    const int code = tag_pruefen(zahlen[3 * i], zahlen[3 * i + 1],
+                                 zahlen[3 * i + 2], tage[i]);
     if (code != gut) {
       ausgabe.assign(1, static_cast<std::int32_t>(i));
       return code;
