@@ -3,8 +3,8 @@
 # The npm package as its users get it: installed from the tarball into
 # empty projects and used from node's own test runner (import and
 # require), Jest and Vitest with their defaults, node without WebAssembly,
-# a bundle by esbuild, and the TypeScript compiler under node16, nodenext,
-# bundler and commonjs.
+# bundles by esbuild, rollup, webpack and vite, and the TypeScript compiler
+# under node16, nodenext, bundler and commonjs.
 # The tools come from npm, for this test only, at the versions locked in
 # werkzeuge/package-lock.json, installed there beforehand (npm ci --prefix
 # tests/web/werkzeuge, which scripts/test.sh runs before the first build);
@@ -188,6 +188,37 @@ if [ "$(stat -c %s leer-aus.mjs)" -gt 200 ]; then
        "($(stat -c %s leer-aus.mjs) Bytes)" >&2
   exit 1
 fi
+
+# Bundled for the browser by rollup, webpack and vite as their users set
+# them up: each bundle runs and holds no path of this machine.
+echo 'import { nachJebeem } from "jebeem-kalender"; console.log(nachJebeem(2272, 4, 30).text);' >haupt.mjs
+cat >buendeln.mjs <<'JS'
+import { pathToFileURL } from "node:url";
+const w = (pfad) => pathToFileURL(process.argv[2] + "/" + pfad).href;
+const { rollup } = await import(w("rollup/dist/es/rollup.js"));
+const { nodeResolve } = await import(w("@rollup/plugin-node-resolve/dist/es/index.js"));
+const r = await rollup({ input: "haupt.mjs", plugins: [nodeResolve({ browser: true })] });
+await r.write({ file: "aus/rollup.mjs", format: "es" });
+const webpack = (await import(w("webpack/lib/index.js"))).default;
+await new Promise((fertig, fehler) => webpack({
+  mode: "production", entry: "./haupt.mjs", target: ["web", "es2022"],
+  experiments: { outputModule: true },
+  output: { path: process.cwd() + "/aus", filename: "webpack.mjs", module: true },
+}, (f, stats) => (f || stats.hasErrors() ? fehler(f || stats.toString()) : fertig())));
+const { build } = await import(w("vite/dist/node/index.js"));
+await build({ root: process.cwd(), logLevel: "silent", configFile: false,
+  build: { outDir: "aus/vite", emptyOutDir: true, target: "es2022", minify: true,
+           lib: { entry: "haupt.mjs", formats: ["es"], fileName: "vite" } } });
+JS
+node buendeln.mjs "$werkzeuge"
+for b in aus/rollup.mjs aus/webpack.mjs aus/vite/vite.js; do
+  [ "$(node "$b")" = "6. Vriha'vriha 524 nach der stummen Zeit" ] ||
+    { echo "FEHLER: $b rechnet nicht" >&2; exit 1; }
+  if grep -q "$ordner\|file://" "$b"; then
+    echo "FEHLER: ein Pfad dieser Maschine in $b" >&2
+    exit 1
+  fi
+done
 
 export PATH=$werkzeuge/.bin:$PATH
 
