@@ -200,6 +200,9 @@ export async function instanziieren(quelle) {
 
 // The bytes of base64 text.
 export function ausBase64(text) {
+  if (typeof Uint8Array.fromBase64 === "function") {
+    return Uint8Array.fromBase64(text);
+  }
   if (typeof atob === "function") {
     const roh = atob(text);
     const bytes = new Uint8Array(roh.length);

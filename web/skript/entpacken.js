@@ -19,27 +19,50 @@ const ABSTAND_BITS = [0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8,
 const REIHENFOLGE = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2,
   14, 1, 15];
 
-// A canonical Huffman code from its code lengths, as a table that the next
-// `bits` input bits (first bit lowest) index: symbol << 4 | its length.
+// A canonical Huffman code from its code lengths: a table that the next
+// up to ten input bits (first bit lowest) index, symbol << 4 | its length,
+// for the codes that short (most of what a block holds); the longer ones
+// are 0 there and decoded bit by bit (lang) from how many codes each length
+// has and the symbols in code order.
+const TABELLENBITS = 10;
 function code(laengen) {
   const anzahl = new Uint16Array(16);
-  for (const l of laengen) anzahl[l]++;
+  for (let s = 0; s < laengen.length; ++s) anzahl[laengen[s]]++;
   anzahl[0] = 0;
-  let bits = 15;
-  while (bits > 1 && !anzahl[bits]) --bits;
   const naechster = new Uint16Array(16);
+  const stelle = new Uint16Array(16);
   for (let l = 1, c = 0; l < 16; ++l) {
     c = (c + anzahl[l - 1]) << 1;
     naechster[l] = c;
+    stelle[l] = stelle[l - 1] + anzahl[l - 1];
   }
-  const tabelle = new Uint32Array(1 << bits);
-  laengen.forEach((l, s) => {
-    if (!l) return;
+  const symbole = new Uint16Array(laengen.length);
+  const tabelle = new Uint32Array(1 << TABELLENBITS);
+  for (let s = 0; s < laengen.length; ++s) {
+    const l = laengen[s];
+    if (!l) continue;
+    symbole[stelle[l]++] = s;
+    const c0 = naechster[l]++;
+    if (l > TABELLENBITS) continue;
     let r = 0;  // the code's bits reversed: the input gives its first first
-    for (let c = naechster[l]++, i = 0; i < l; ++i, c >>= 1) r = r << 1 | c & 1;
+    for (let c = c0, i = 0; i < l; ++i, c >>= 1) r = r << 1 | c & 1;
     for (let i = r; i < tabelle.length; i += 1 << l) tabelle[i] = s << 4 | l;
-  });
-  return { tabelle, bits };
+  }
+  return { tabelle, anzahl, symbole };
+}
+
+// A code longer than the table's, from the bits `b` (at least 15).
+function lang(c, b) {
+  let wert = 0, erster = 0, index = 0;
+  for (let l = 1; l < 16; ++l) {
+    wert |= (b >>> (l - 1)) & 1;
+    const k = c.anzahl[l];
+    if (wert - k < erster) return c.symbole[index + wert - erster] << 4 | l;
+    index += k;
+    erster = (erster + k) << 1;
+    wert <<= 1;
+  }
+  throw new Error("Das WebAssembly der Seite ist beschädigt.");
 }
 
 export function entpacken(gz) {
@@ -64,12 +87,12 @@ export function entpacken(gz) {
     return wert;
   }
   function symbol(c) {
-    while (bits < c.bits) {
-      puffer |= (gz[p++] | 0) << bits;
+    while (bits < 16) {
+      puffer |= (p < n ? gz[p] : 0) << bits;
+      ++p;
       bits += 8;
     }
-    const e = c.tabelle[puffer & ((1 << c.bits) - 1)];
-    if (!e) throw new Error("Das WebAssembly der Seite ist beschädigt.");
+    const e = c.tabelle[puffer & ((1 << TABELLENBITS) - 1)] || lang(c, puffer);
     puffer >>>= e & 15;
     bits -= e & 15;
     return e >> 4;
@@ -77,21 +100,26 @@ export function entpacken(gz) {
   // The code lengths of a dynamic block: literals and lengths, distances.
   function dynamisch() {
     const nl = lies(5) + 257, na = lies(5) + 1, nc = lies(4) + 4;
-    const cl = new Array(19).fill(0);
+    const cl = new Uint8Array(19);
     for (let i = 0; i < nc; ++i) cl[REIHENFOLGE[i]] = lies(3);
     const c = code(cl);
-    const laengen = [];
-    while (laengen.length < nl + na) {
+    const laengen = new Uint8Array(nl + na);
+    for (let i = 0; i < nl + na;) {
       const s = symbol(c);
-      if (s < 16) laengen.push(s);
-      else if (s === 16) laengen.push(...Array(lies(2) + 3).fill(laengen.at(-1)));
-      else laengen.push(...Array(s === 17 ? lies(3) + 3 : lies(7) + 11).fill(0));
+      if (s < 16) {
+        laengen[i++] = s;
+        continue;
+      }
+      const wert = s === 16 ? laengen[i - 1] : 0;
+      const mal = s === 16 ? lies(2) + 3 : s === 17 ? lies(3) + 3 : lies(7) + 11;
+      laengen.fill(wert, i, i + mal);
+      i += mal;
     }
-    return [code(laengen.slice(0, nl)), code(laengen.slice(nl))];
+    return [code(laengen.subarray(0, nl)), code(laengen.subarray(nl))];
   }
-  const fest = [code([...Array(144).fill(8), ...Array(112).fill(9),
-                      ...Array(24).fill(7), ...Array(8).fill(8)]),
-                code(Array(30).fill(5))];
+  const festeLaengen = new Uint8Array(288).fill(8, 0, 144).fill(9, 144, 256)
+    .fill(7, 256, 280).fill(8, 280);
+  let fest = null;  // made when a block first needs it
 
   for (let letzter = 0; !letzter;) {
     letzter = lies(1);
@@ -104,10 +132,13 @@ export function entpacken(gz) {
       o += laenge;
       continue;
     }
+    if (art === 1 && !fest) {
+      fest = [code(festeLaengen), code(new Uint8Array(30).fill(5))];
+    }
     const [zeichen, abstaende] = art === 1 ? fest : dynamisch();
     // The block's symbols, with the bit reader written out: the hot loop.
-    const zt = zeichen.tabelle, zm = (1 << zeichen.bits) - 1;
-    const at = abstaende.tabelle, am = (1 << abstaende.bits) - 1;
+    const zt = zeichen.tabelle, at = abstaende.tabelle;
+    const m = (1 << TABELLENBITS) - 1;
     let b = puffer, k = bits, q = p;
     for (;;) {
       while (k < 24) {
@@ -115,8 +146,7 @@ export function entpacken(gz) {
         ++q;
         k += 8;
       }
-      let e = zt[b & zm];
-      if (!e) throw new Error("Das WebAssembly der Seite ist beschädigt.");
+      let e = zt[b & m] || lang(zeichen, b);
       b >>>= e & 15;
       k -= e & 15;
       let s = e >> 4;
@@ -136,8 +166,7 @@ export function entpacken(gz) {
         ++q;
         k += 8;
       }
-      e = at[b & am];
-      if (!e) throw new Error("Das WebAssembly der Seite ist beschädigt.");
+      e = at[b & m] || lang(abstaende, b);
       b >>>= e & 15;
       k -= e & 15;
       const d = e >> 4;
