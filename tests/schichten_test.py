@@ -43,6 +43,11 @@ DARUNTER = {
 UEBERALL = {"tests", "bench"}
 # Data, not code: every front end's build may take from it.
 DATEN = {"resources"}
+# Reaches known and on their way out, each (file, folder): the GNOME
+# extension's old build still names the npm module's former place in web/
+# (the top CMakeLists.txt leaves that build out). Once a reach is gone, its
+# entry must go too.
+BEKANNT = {("desktop/gnome/CMakeLists.txt", "web")}
 ENDUNGEN = (".h", ".cpp", ".rc")
 GENERIERT = re.compile(r"^(ui_[^/]+\.h|[^/]+\.moc|[^/]+\.inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -98,15 +103,21 @@ def cmake_pfade():
 
 class Schichten(unittest.TestCase):
     def test_cmake_paths_reach_only_downward(self):
+        gesehen = set()
         for datei, zeile, nach in cmake_pfade():
             von = datei.split(os.sep)[0]
             if (von in UEBERALL or nach == von or nach in DATEN
                     or nach not in DARUNTER):
                 continue
+            if (datei, nach) in BEKANNT:
+                gesehen.add((datei, nach))
+                continue
             with self.subTest(f"{datei}:{zeile}"):
                 self.assertIn(nach, DARUNTER[von],
                               f"{datei}:{zeile}: greift von {von}/ nach "
                               f"{nach}/")
+        self.assertEqual(BEKANNT - gesehen, set(),
+                         "nicht mehr nötig, aus BEKANNT streichen")
 
 
     def test_includes_name_their_folder_and_reach_only_downward(self):
