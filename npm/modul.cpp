@@ -287,12 +287,11 @@ EMSCRIPTEN_KEEPALIVE int jb_aus_feldern(int monat1, int monat2) {
 }
 
 // A J'ebeem date typed or pasted, in the input buffer, read as `jebeem -r`
-// reads it but in digits of any script: its fields and month name, and
-// its Gregorian day or null outside 01.01.0001..31.12.9999.
+// reads it: its fields and month name, and its Gregorian day or null
+// outside 01.01.0001..31.12.9999.
 EMSCRIPTEN_KEEPALIVE int jb_aus_jebeem_text() {
   const jebeem::Gelesen<jebeem::JebeemDatum> d = jebeem::lies_jebeem(
-      jebeem::ohne_leerraum(jebeem::mit_ascii_ziffern(eingabe)),
-      jebeem::Zitierweise::lesbar);
+      jebeem::ohne_leerraum(eingabe), jebeem::Zitierweise::lesbar);
   if (!d) return melden(kein_jebeem_datum, d.meldung());
   antwort.clear();
   json_jebeem(antwort, *d);
