@@ -21,9 +21,9 @@
 // of the library, so that the wiki reads and answers as the programs do.
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -144,8 +144,8 @@ int daten(const char* datei) {
       return 1;
     }
     l << "  nach_tag = " << lua_text(text.substr(1, name1 - 1)) << ",\n";
-    l << "  apostroph = "
-      << lua_text(text.substr(name1 + 5, name2 - name1 - 5)) << ",\n";
+    l << "  apostroph = " << lua_text(text.substr(name1 + 5, name2 - name1 - 5))
+      << ",\n";
     l << "  vor_jahr = " << lua_text(text.substr(name2 + 5, jahr - name2 - 5))
       << ",\n";
     l << "  nachsatz = " << lua_text(text.substr(jahr + 3)) << ",\n";
@@ -252,8 +252,7 @@ std::array<std::uint8_t, 20> sha1(std::string_view text) {
     for (std::size_t i = 0; i < 16; ++i) {
       w[i] = 0;
       for (std::size_t j = 0; j < 4; ++j) {
-        w[i] = (w[i] << 8) |
-               static_cast<unsigned char>(m[block + i * 4 + j]);
+        w[i] = (w[i] << 8) | static_cast<unsigned char>(m[block + i * 4 + j]);
       }
     }
     for (std::size_t i = 16; i < 80; ++i)
@@ -314,11 +313,20 @@ std::string xml(std::string_view text) {
   std::string aus;
   for (const char c : text) {
     switch (c) {
-      case '&': aus += "&amp;"; break;
-      case '<': aus += "&lt;"; break;
-      case '>': aus += "&gt;"; break;
-      case '"': aus += "&quot;"; break;
-      default: aus += c;
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += "&quot;";
+        break;
+      default:
+        aus += c;
     }
   }
   return aus;
@@ -330,13 +338,12 @@ std::string zeitstempel(long long sekunden) {
   const std::chrono::year_month_day ymd{tag};
   const std::chrono::hh_mm_ss uhr{t - tag};
   char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%04d-%02u-%02uT%02d:%02d:%02dZ",
-                static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()),
-                static_cast<int>(uhr.hours().count()),
-                static_cast<int>(uhr.minutes().count()),
-                static_cast<int>(uhr.seconds().count()));
+  std::snprintf(
+      puffer, sizeof puffer, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+      static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+      static_cast<unsigned>(ymd.day()), static_cast<int>(uhr.hours().count()),
+      static_cast<int>(uhr.minutes().count()),
+      static_cast<int>(uhr.seconds().count()));
   return puffer;
 }
 
@@ -360,7 +367,8 @@ int exportieren(int argc, char** argv) {
        "    <case>first-letter</case>\n"
        "    <namespaces>\n"
        "      <namespace key=\"0\" case=\"first-letter\" />\n"
-       "      <namespace key=\"10\" case=\"first-letter\">Template</namespace>\n"
+       "      <namespace key=\"10\" "
+       "case=\"first-letter\">Template</namespace>\n"
        "      <namespace key=\"828\" case=\"first-letter\">Module</namespace>\n"
        "    </namespaces>\n"
        "  </siteinfo>\n";
@@ -384,8 +392,8 @@ int exportieren(int argc, char** argv) {
     x << "  <page>\n"
          "    <title>"
       << xml(titel) << "</title>\n    <ns>" << ns << "</ns>\n    <id>" << id
-      << "</id>\n    <revision>\n      <id>" << id
-      << "</id>\n      <timestamp>" << zeit
+      << "</id>\n    <revision>\n      <id>" << id << "</id>\n      <timestamp>"
+      << zeit
       << "</timestamp>\n      <contributor>\n"
          "        <username>J'ebeem-Datum</username>\n"
          "        <id>0</id>\n"
@@ -444,9 +452,9 @@ std::string eingabe_der_zeile(std::string_view zeile) {
         continue;
       }
       if (n && i + 2 + n <= zeile.size()) {
-        utf8_anhaengen(aus, static_cast<char32_t>(std::stoul(
-                                std::string(zeile.substr(i + 2, n)), nullptr,
-                                16)));
+        utf8_anhaengen(aus,
+                       static_cast<char32_t>(std::stoul(
+                           std::string(zeile.substr(i + 2, n)), nullptr, 16)));
         i += 1 + n;
         continue;
       }
@@ -499,6 +507,7 @@ int main(int argc, char** argv) {
   }
   if (was == "lesen" && argc == 3) return lesen(argv[2]);
   std::cerr << "Aufruf: wiki_erzeugen daten DATEI | export DATEI ZEIT VERSION "
-               "(TITEL MODELL QUELLE)... | tage [TEIL ANZAHL] | lesen gregorianisch|jebeem\n";
+               "(TITEL MODELL QUELLE)... | tage [TEIL ANZAHL] | lesen "
+               "gregorianisch|jebeem\n";
   return 2;
 }

@@ -84,16 +84,17 @@ class Wiki:
     that nothing leads back to the system's own configuration), its own
     LocalSettings.php and SQLite database."""
 
-    def __init__(self, ordner, sprache):
+    def __init__(self, ordner, sprache, name="Testwiki"):
         self.ordner = ordner
         self.w = os.path.join(ordner, "w")
         os.makedirs(os.path.join(self.w, "extensions"))
         os.makedirs(os.path.join(self.w, "images"))
         os.makedirs(os.path.join(ordner, "daten"))
-        for name in os.listdir(MW):
-            if name not in ("LocalSettings.php", "config", "extensions",
-                            "images"):
-                os.symlink(os.path.join(MW, name), os.path.join(self.w, name))
+        for eintrag in os.listdir(MW):
+            if eintrag not in ("LocalSettings.php", "config", "extensions",
+                               "images"):
+                os.symlink(os.path.join(MW, eintrag),
+                           os.path.join(self.w, eintrag))
         self.erweiterungen = [e for e in ("Scribunto", "ParserFunctions",
                                           "TemplateData")
                               if os.path.isdir(os.path.join(
@@ -108,7 +109,7 @@ class Wiki:
                  "--dbname=wiki", f"--server=http://127.0.0.1:{self.port}",
                  "--scriptpath=", f"--lang={sprache}",
                  "--pass=Wiki-Test-Passwort-1", "--confpath=" + self.w,
-                 "Testwiki", "Admin")
+                 name, "Admin")
         with open(os.path.join(self.w, "LocalSettings.php"), "a") as ls:
             for e in self.erweiterungen:
                 ls.write(f"wfLoadExtension('{e}');\n")
@@ -122,9 +123,10 @@ class Wiki:
                 "$wgShowExceptionDetails = true;\n")
         self.server = {}
 
-    def php(self, *argumente):
+    def php(self, *argumente, eingabe=None):
         r = subprocess.run(["php", *argumente], cwd=self.w, env=self.env,
-                           capture_output=True, text=True, timeout=300)
+                           capture_output=True, text=True, timeout=300,
+                           input=eingabe)
         if r.returncode != 0:
             print(r.stdout, r.stderr, file=sys.stderr)
             raise SystemExit(f"php {argumente[0]} schlug fehl.")
@@ -419,6 +421,53 @@ def import_pruefen(wiki, datei):
                 f"{titel}: Modell {haupt['contentmodel']} statt {modell}")
 
 
+def versionen(wiki, titel):
+    a = wiki.api("luasandbox", action="query", prop="revisions", titles=titel,
+                 rvprop="ids", rvlimit="max")["query"]["pages"][0]
+    return len(a.get("revisions", []))
+
+
+def aktualisieren_pruefen(wiki, datei, ordner):
+    """A later release: its revisions, dated later, become the current
+    ones; the same file twice adds none."""
+    for titel in ("Module:J'ebeem-Datum", "Template:J'ebeem-Datum"):
+        pruefen(versionen(wiki, titel) == 1,
+                f"{titel}: {versionen(wiki, titel)} Versionen nach zwei "
+                "Importen derselben Datei")
+    import hashlib
+    with open(datei, encoding="utf-8") as d:
+        text = d.read()
+    seite = "Template:J'ebeem-Datum/Doku"
+    alt = re.search(r"<title>" + re.escape(seite)
+                    + r"</title>.*?</page>", text, re.S)[0]
+    neu_inhalt = html.unescape(re.search(r'xml:space="preserve">(.*?)</text>',
+                                         alt, re.S)[1]) + "\nNeue Fassung."
+    zahl = int(hashlib.sha1(neu_inhalt.encode()).hexdigest(), 16)
+    b36 = ""
+    while zahl:
+        zahl, rest = divmod(zahl, 36)
+        b36 = "0123456789abcdefghijklmnopqrstuvwxyz"[rest] + b36
+    b36 = b36.rjust(31, "0")
+    stempel = re.search(r"<timestamp>(\d{4})", alt)
+    neu = re.sub(r"<timestamp>\d{4}", f"<timestamp>{int(stempel[1]) + 1}",
+                 alt)
+    neu = re.sub(r'<text bytes="\d+" sha1="\w+"',
+                 f'<text bytes="{len(neu_inhalt.encode())}" sha1="{b36}"', neu)
+    neu = re.sub(r'(xml:space="preserve">).*?(</text>)',
+                 lambda m: m[1] + html.escape(neu_inhalt, quote=True) + m[2],
+                 neu, flags=re.S)
+    neu = re.sub(r"<sha1>\w+</sha1>", f"<sha1>{b36}</sha1>", neu)
+    spaeter = os.path.join(ordner, "spaeter.xml")
+    with open(spaeter, "w", encoding="utf-8") as d:
+        d.write(text.replace(alt, neu))
+    wiki.importieren(spaeter)
+    a = wiki.api("luasandbox", action="query", prop="revisions", titles=seite,
+                 rvprop="content", rvslots="main")["query"]["pages"][0]
+    pruefen(a["revisions"][0]["slots"]["main"]["content"] == neu_inhalt,
+            f"{seite}: die spätere Fassung ist nach dem Import nicht die "
+            "aktuelle")
+
+
 def main():
     arg = argparse.ArgumentParser()
     arg.add_argument("xml")
@@ -442,6 +491,7 @@ def main():
             for motor in ("luasandbox", "luastandalone"):
                 wiki.starten(motor)
             import_pruefen(wiki, a.xml)
+            aktualisieren_pruefen(wiki, a.xml, wiki.ordner)
             motoren = (("luasandbox", "luastandalone") if sprache == "de"
                        else ("luasandbox",))
             for motor in motoren:
@@ -474,4 +524,5 @@ def main():
     print("Alles in Ordnung.")
 
 
-main()
+if __name__ == "__main__":
+    main()
