@@ -34,7 +34,7 @@ def main():
     werkzeuge_pruefen()
     xml = os.path.abspath(sys.argv[1])
     # Known days whose texts sort otherwise than the days.
-    tage = [(tag, text) for tag, _, text, _ in bekannte_tage.lesen()]
+    tage = [(tag, text) for tag, _, text, *_ in bekannte_tage.lesen()]
     random.Random(38).shuffle(tage)
     zeilen = "\n".join(
         f"|-\n| {{{{J'ebeem-Datum|{tag.isoformat()}|kurz=ja}}}} || "

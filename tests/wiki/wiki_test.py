@@ -209,7 +209,7 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
     # The known days, in every form of the day, both ways.
     tage = bekannte_tage.lesen()
     zeilen = []
-    for tag, _, text, _ in tage:
+    for tag, _, text, *_ in tage:
         zeilen += [f"* {{{{J'ebeem-Datum|{tag.isoformat()}}}}}",
                    f"* {{{{J'ebeem-Datum|{tmj(tag)}}}}}",
                    f"* {{{{J'ebeem-Datum|{tag.day}.{tag.month}.{tag.year:04}}}}}",
@@ -220,7 +220,7 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
     ergebnisse = spannen(seite)
     pruefen(len(ergebnisse) == 5 * len(tage),
             f"{motor}: {len(ergebnisse)} Ergebnisse statt {5 * len(tage)}")
-    for i, (tag, _, text, _) in enumerate(tage):
+    for i, (tag, _, text, *_) in enumerate(tage):
         e = [t for _, t in ergebnisse[5 * i:5 * i + 5]]
         pruefen(e == [text, text, text, tag.isoformat(), tmj(tag)],
                 f"{motor}: {tag} gibt {e}, erwartet {text}")
