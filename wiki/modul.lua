@@ -746,6 +746,9 @@ end
 -- _gregorianisch(text) den Tag (TT.MM.JJJJ) eines J'ebeem-Datums, jeweils
 -- oder nil und die Meldung.
 function p._jebeem(text)
+	if type(text) ~= "string" then
+		return nil, daten.meldungen.leer
+	end
 	local s, m = lies_gregorianisch(ohne_leerraum(text))
 	if not s then
 		return nil, m
@@ -754,6 +757,9 @@ function p._jebeem(text)
 end
 
 function p._gregorianisch(text)
+	if type(text) ~= "string" then
+		return nil, daten.meldungen.leer
+	end
 	local s, m = lies_jebeem(ohne_leerraum(text))
 	if not s then
 		return nil, m

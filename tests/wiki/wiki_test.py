@@ -301,6 +301,16 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
             in klar and 'title="Nargo\'nargo' in klar,
             f"{motor}: die Verweise auf die Monate fehlen")
 
+    # Today and its neighbours, in the wiki's time zone (the server's, as
+    # jebeem's), in any case and with blanks around.
+    woerter = ["heute", " Heute ", "MORGEN", "gestern"]
+    erwartet, _ = jebeem(programm, *[w.strip().lower() for w in woerter])
+    seite, _, _ = wiki.parse(motor, "\n".join(
+        f"* {{{{J'ebeem-Datum|{w}}}}}" for w in woerter))
+    pruefen([t for _, t in spannen(seite)] == erwartet,
+            f"{motor}: heute, morgen, gestern geben "
+            f"{[t for _, t in spannen(seite)]}, jebeem {erwartet}")
+
     # Pasted days as the other front ends read them: the day, or the
     # page's message.
     zeilen = [e for e, _, _, _ in eingefuegte_tage.lesen()]
