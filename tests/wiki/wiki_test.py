@@ -2,7 +2,9 @@
 """The wiki's module and templates in a real MediaWiki, the one this system
 has (Debian's package mediawiki, 1.39 on Debian 12, 1.43 on Debian 13):
 fresh wikis in a scratch folder, German and English, jebeem-wiki.xml
-imported by importDump.php exactly as the build wrote it, pages rendered
+imported exactly as the build wrote it (by importDump.php into the German
+one, as Special:Import does into the English one), then a later release
+of it, pages rendered
 through api.php with both Lua engines (LuaSandbox and the standalone
 lua5.1), and the results held against the known days, the program
 `jebeem`, the program's messages, the sort keys, {{#iferror:}} and
@@ -34,6 +36,7 @@ import bekannte_tage  # noqa: E402
 import eingefuegte_tage  # noqa: E402
 
 MW = "/usr/share/mediawiki"
+PASSWORT = "Wiki-Test-Passwort-1"
 KATEGORIE = "Seiten_mit_fehlerhaften_J'ebeem-Daten"
 fehler = []
 
@@ -108,7 +111,7 @@ class Wiki:
                  "--dbpath=" + os.path.join(ordner, "daten"),
                  "--dbname=wiki", f"--server=http://127.0.0.1:{self.port}",
                  "--scriptpath=", f"--lang={sprache}",
-                 "--pass=Wiki-Test-Passwort-1", "--confpath=" + self.w,
+                 "--pass=" + PASSWORT, "--confpath=" + self.w,
                  name, "Admin")
         with open(os.path.join(self.w, "LocalSettings.php"), "a") as ls:
             for e in self.erweiterungen:
@@ -134,6 +137,54 @@ class Wiki:
 
     def importieren(self, datei):
         return self.php("maintenance/importDump.php", datei)
+
+    def hochladen(self, motor, datei):
+        """The file imported as Special:Import does it (through the API's
+        import, which shares its importer), logged in as the wiki's
+        administrator, with the interwiki prefix the form asks for."""
+        _, port = self.server[motor]
+        import http.cookiejar
+        oeffner = urllib.request.build_opener(
+            urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+        adresse = f"http://127.0.0.1:{port}/api.php"
+
+        def rufen(daten, kopf=None, roh=None):
+            anfrage = urllib.request.Request(
+                adresse, roh if roh is not None else
+                urllib.parse.urlencode(dict(daten, format="json")).encode(),
+                kopf or {})
+            with oeffner.open(anfrage, timeout=120) as a:
+                return json.load(a)
+
+        def marke(art):
+            return rufen({"action": "query", "meta": "tokens",
+                          "type": art})["query"]["tokens"][art + "token"]
+
+        anmeldung = rufen({"action": "clientlogin", "username": "Admin",
+                           "password": PASSWORT,
+                           "loginreturnurl": adresse,
+                           "logintoken": marke("login")})
+        if anmeldung["clientlogin"]["status"] != "PASS":
+            raise SystemExit(f"Anmeldung: {anmeldung}")
+        felder = {"action": "import", "format": "json",
+                  "interwikiprefix": "jebeem", "token": marke("csrf")}
+        grenze = "----jebeem-wiki-grenze"
+        teile = []
+        for name, wert in felder.items():
+            teile.append(f'--{grenze}\r\nContent-Disposition: form-data; '
+                         f'name="{name}"\r\n\r\n{wert}\r\n'.encode())
+        with open(datei, "rb") as d:
+            inhalt = d.read()
+        teile.append(f'--{grenze}\r\nContent-Disposition: form-data; '
+                     'name="xml"; filename="jebeem-wiki.xml"\r\n'
+                     'Content-Type: application/xml\r\n\r\n'.encode()
+                     + inhalt + f"\r\n--{grenze}--\r\n".encode())
+        antwort = rufen({}, {"Content-Type":
+                             f"multipart/form-data; boundary={grenze}"},
+                        b"".join(teile))
+        if "error" in antwort:
+            raise SystemExit(f"Import: {antwort['error']}")
+        return antwort["import"]
 
     def starten(self, motor):
         port = freier_port()
@@ -437,10 +488,11 @@ def versionen(wiki, titel):
     return len(a.get("revisions", []))
 
 
-def aktualisieren_pruefen(wiki, datei, ordner):
+def aktualisieren_pruefen(wiki, datei, ordner, versionen_zaehlen):
     """A later release: its revisions, dated later, become the current
-    ones; the same file twice adds none."""
-    for titel in ("Module:J'ebeem-Datum", "Template:J'ebeem-Datum"):
+    ones; the same file twice adds none (by importDump.php)."""
+    for titel in (("Module:J'ebeem-Datum", "Template:J'ebeem-Datum")
+                  if versionen_zaehlen else ()):
         pruefen(versionen(wiki, titel) == 1,
                 f"{titel}: {versionen(wiki, titel)} Versionen nach zwei "
                 "Importen derselben Datei")
@@ -495,13 +547,25 @@ def main():
         for sprache in ("de", "en"):
             wiki = Wiki(os.path.join(ordner, sprache), sprache)
             wikis.append(wiki)
-            wiki.importieren(a.xml)
-            # An update: the same file again changes nothing and fails not.
-            wiki.importieren(a.xml)
             for motor in ("luasandbox", "luastandalone"):
                 wiki.starten(motor)
+            # The German wiki takes the file by importDump.php, the English
+            # one as Special:Import does; then the same file again, which
+            # changes nothing and fails not.
+            if sprache == "de":
+                wiki.importieren(a.xml)
+                wiki.importieren(a.xml)
+            else:
+                seiten = wiki.hochladen("luasandbox", a.xml)
+                pruefen(len(seiten) == 9 and all(
+                    s.get("revisions") == 1 for s in seiten),
+                    f"Special:Import: {seiten}")
+                # The form adds a null revision of its own, once.
+                seiten = wiki.hochladen("luasandbox", a.xml)
+                pruefen(all(s.get("revisions") == 0 for s in seiten),
+                        f"Special:Import derselben Datei: {seiten}")
             import_pruefen(wiki, a.xml)
-            aktualisieren_pruefen(wiki, a.xml, wiki.ordner)
+            aktualisieren_pruefen(wiki, a.xml, wiki.ordner, sprache == "de")
             motoren = (("luasandbox", "luastandalone") if sprache == "de"
                        else ("luasandbox",))
             for motor in motoren:
