@@ -600,11 +600,13 @@ local function eingabe(wert)
 	return wert
 end
 
--- Die Tageszahl von heute im Wiki (seine Zeitzone).
+-- Die Tageszahl von heute im Wiki (seine Zeitzone). Manche Sprachen
+-- schreiben die Zahlen mit ihren eigenen Ziffern, die der Leser kennt;
+-- sonst gilt der Tag nach UTC.
 local function heute(frame)
-	local text = frame:preprocess("{{LOCALYEAR}}-{{LOCALMONTH}}-{{LOCALDAY2}}")
-	local j, m, t = iso_teile(text)
-	return tageszahl(j, m, t)
+	local s = lies_gregorianisch(
+		frame:preprocess("{{LOCALYEAR}}-{{LOCALMONTH}}-{{LOCALDAY2}}"))
+	return s or lies_gregorianisch(os.date("!%Y-%m-%d"))
 end
 
 -- Die Tageszahl eines gregorianischen Arguments: "heute", "gestern",

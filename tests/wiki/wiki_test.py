@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The wiki's module and templates in a real MediaWiki, the one this system
 has (Debian's package mediawiki, 1.39 on Debian 12, 1.43 on Debian 13):
-fresh wikis in a scratch folder, German and English, jebeem-wiki.xml
+fresh wikis in a scratch folder, German, English and Persian, jebeem-wiki.xml
 imported exactly as the build wrote it (by importDump.php into the German
 one, as Special:Import does into the English one), then a later release
 of it, pages rendered
@@ -585,6 +585,23 @@ def main():
                 if "TemplateData" in wiki.erweiterungen and "Template" in titel:
                     pruefen("mw-templatedata-doc" in t["text"],
                             f"{sprache}: {titel} ohne TemplateData")
+        # A wiki whose language writes its own digits, also for today's
+        # date ({{LOCALYEAR}} gives ۲۰۲۶ in Persian).
+        wiki = Wiki(os.path.join(ordner, "fa"), "fa")
+        wikis.append(wiki)
+        wiki.importieren(a.xml)
+        wiki.starten("luasandbox")
+        erwartet, _ = jebeem(a.jebeem, "heute", "2272-04-30")
+        seite, kategorien, _ = wiki.parse("luasandbox", "\n".join([
+            "* {{J'ebeem-Datum|heute}}", "* {{J'ebeem-Datum|30.04.2272}}",
+            "* {{J'ebeem-Datum|x}}"]))
+        keine_lua_fehler(seite, "fa")
+        pruefen([t for _, t in spannen(seite)] == erwartet and
+                fehlermeldungen(seite) == [
+                    "'x' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."]
+                and kategorien == [KATEGORIE],
+                f"fa: {spannen(seite)}, {fehlermeldungen(seite)}, "
+                f"{kategorien}")
     finally:
         for wiki in wikis:
             wiki.beenden()
