@@ -112,14 +112,12 @@ RueckwaertsErgebnis rueckwaerts(const std::string& tag, int monat1, int monat2,
   return e;
 }
 
-// A J'ebeem date typed or pasted as text, as `jebeem -r` reads it but in
-// digits of any script, for the pickers: {fehler, tag, monat1, monat2,
-// jahr}.
+// A J'ebeem date typed or pasted as text, as `jebeem -r` reads it, for
+// the pickers: {fehler, tag, monat1, monat2, jahr}.
 emscripten::val lies(const std::string& text) {
   emscripten::val e = emscripten::val::object();
   const jebeem::Gelesen<jebeem::JebeemDatum> d = jebeem::lies_jebeem(
-      jebeem::ohne_leerraum(jebeem::mit_ascii_ziffern(text)),
-      jebeem::Zitierweise::lesbar);
+      jebeem::ohne_leerraum(text), jebeem::Zitierweise::lesbar);
   e.set("fehler", d.meldung());
   if (d) {
     e.set("tag", std::to_string(d->tag));
