@@ -12,10 +12,13 @@
 //       every day from 01.01.0001 to 31.12.9999, one line each:
 //       TT.MM.JJJJ, a tab, its J'ebeem text; or only part TEIL (from 0)
 //       of ANZAHL equal parts
-//   wiki_erzeugen lesen gregorianisch|jebeem < TABELLE
+//   wiki_erzeugen lesen gregorianisch|jebeem|wort < TABELLE
 //       for each row of a table in the form of tests/eingefuegte_tage.tsv
 //       (its first column, \uXXXX for a character) the reader's answer:
-//       the serial, or "!" and the message as a page shows it
+//       the serial, or "!" and the message as a page shows it; for a word
+//       ("heute") the days from today, or "!". In a table whose rows start
+//       with "r" or "w" (tests/eingefuegte_jebeem_texte.tsv) the J'ebeem
+//       reader takes the "r" rows and the word reader the "w" rows.
 //
 // The messages and character classes are not copied here: each is asked
 // of the library, so that the wiki reads and answers as the programs do.
@@ -468,8 +471,20 @@ int lesen(std::string_view art) {
   std::string zeile;
   while (std::getline(std::cin, zeile)) {
     if (zeile.empty() || zeile[0] == '#') continue;
+    // A table whose rows start with their kind: "r" for a J'ebeem date,
+    // "w" for a word for a day.
+    if (zeile.size() > 1 && (zeile[0] == 'r' || zeile[0] == 'w') &&
+        zeile[1] == '\t') {
+      if ((zeile[0] == 'w') != (art == "wort")) continue;
+      zeile.erase(0, 2);
+    } else if (art == "wort") {
+      continue;
+    }
     const std::string e = eingabe_der_zeile(zeile);
-    if (art == "gregorianisch") {
+    if (art == "wort") {
+      const std::optional<int> tage = tageswort(e);
+      std::cout << (tage ? std::to_string(*tage) : "!") << '\n';
+    } else if (art == "gregorianisch") {
       const Gelesen<TDate> g = lies_gregorianisch(e, Zitierweise::lesbar);
       std::cout << (g ? std::to_string(static_cast<long>(*g))
                       : "!" + g.meldung())

@@ -776,6 +776,7 @@ p._intern = {
 	jebeem_text = jebeem_text,
 	lies_gregorianisch = lies_gregorianisch,
 	lies_jebeem = lies_jebeem,
+	tageswort = tageswort,
 	tageszahl = tageszahl,
 }
 

@@ -9,11 +9,11 @@
 --     texts' table must give the library's answer (wiki_erzeugen lesen),
 --     day or message.
 --   lua5.1 modul_test.lua ERSATZ MODUL DATEN ERZEUGER TEIL ANZAHL
---     [EINGEFUEGT JEBEEM]
+--     [EINGEFUEGT JEBEEM EINGEFUEGTE_JEBEEM]
 -- compares part TEIL (from 0) of ANZAHL equal parts of the days, so that
 -- the parts run side by side, and the tables when they are named.
 local ersatz_datei, modul, daten, erzeuger, teil, teile, eingefuegt,
-  jebeem_tabelle = unpack(arg)
+  jebeem_tabelle, eingefuegte_jebeem = unpack(arg)
 local ersatz = dofile(ersatz_datei)
 local p = ersatz.laden(modul, daten)
 local i = p._intern
@@ -88,6 +88,13 @@ local function vergleichen(tabelle, art, leser)
     " < '" .. tabelle .. "'"))
   local n = 0
   for zeile in io.lines(tabelle) do
+    -- Rows of a table that names their kind: "r" J'ebeem, "w" word.
+    local art_der_zeile, rest = zeile:match("^([rw])\t(.*)$")
+    if art_der_zeile then
+      zeile = ((art_der_zeile == "w") == (art == "wort")) and rest or ""
+    elseif art == "wort" then
+      zeile = ""
+    end
     if zeile ~= "" and zeile:sub(1, 1) ~= "#" then
       local e = eingabe(zeile)
       local erwartet = antworten:read("*l")
@@ -105,6 +112,10 @@ end
 if eingefuegt then
   vergleichen(eingefuegt, "gregorianisch", i.lies_gregorianisch)
   vergleichen(jebeem_tabelle, "jebeem", i.lies_jebeem)
+  vergleichen(eingefuegte_jebeem, "jebeem", i.lies_jebeem)
+  vergleichen(eingefuegte_jebeem, "wort", function(text)
+    return i.tageswort(text) or nil, ""
+  end)
 end
 
 if fehler > 0 then

@@ -383,6 +383,40 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                     f"{motor}: {eingabe!r} meldet {schlecht or gut}, "
                     f"erwartet {meldung}")
 
+    # Pasted J'ebeem dates and words for days, from the table that the
+    # page and jebeem read too: the day, or the page's message; a word as
+    # jebeem reads it.
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                           "eingefuegte_jebeem_texte.tsv"),
+              encoding="utf-8") as d:
+        reihen = [eingefuegte_tage._zeichen(z.rstrip("\n")).split("\t")
+                  for z in d if z.strip() and not z.startswith("#")]
+    daten = [r for r in reihen if r[0] == "r"]
+    seite, _, _ = wiki.parse(motor, "\n".join(
+        "* {{Gregorianisches Datum|1=" + r[1] + "|form=iso}}" for r in daten))
+    keine_lua_fehler(seite, f"{motor}: eingefügte J'ebeem-Daten")
+    teile = re.findall(r'<span data-sort-value="\d+">(.*?)</span>|'
+                       r'<strong class="error">(.*?)</strong>', seite)
+    pruefen(len(teile) == len(daten),
+            f"{motor}: {len(teile)} Antworten auf {len(daten)} J'ebeem-Daten")
+    for r, (gut, schlecht) in zip(daten, teile):
+        pruefen(html.unescape(gut or schlecht) == r[2],
+                f"{motor}: {r[1]!r} gibt {gut or schlecht}, erwartet {r[2]}")
+    woerter = [r for r in reihen if r[0] == "w"]
+    erwartet, _ = jebeem(programm, *[r[1] for r in woerter])
+    seite, _, _ = wiki.parse(motor, "\n".join(
+        "* {{J'ebeem-Datum|1=" + r[1] + "}}" for r in woerter))
+    teile = re.findall(r'<span data-sort-value="\d+">(.*?)</span>|'
+                       r'<strong class="error">(.*?)</strong>', seite)
+    pruefen(len(teile) == len(woerter),
+            f"{motor}: {len(teile)} Antworten auf {len(woerter)} Wörter")
+    for r, text, (gut, schlecht) in zip(woerter, erwartet, teile):
+        # jebeem leaves a refused word's line empty; the page's message
+        # is the table's.
+        pruefen(html.unescape(gut or schlecht) == (text or r[2]),
+                f"{motor}: {r[1]!r} gibt {gut or schlecht}, erwartet "
+                f"{text or r[2]}")
+
     # Errors: the program's messages, #iferror, the tracking category,
     # never a Lua error.
     falsch = [("{{J'ebeem-Datum|30.02.2272}}",
