@@ -5,8 +5,8 @@
 # calendar plugin, the GNOME Shell extension), the GNOME Shell extension's
 # zips for extensions.gnome.org (gnome-extensions pack: one for GNOME Shell
 # 45 and later, one for 43), the Windows zip and installer, the page, the
-# npm package and SHA256SUMS over them; prints the folder's path as its
-# last line.
+# npm package, the fans' wiki's import file jebeem-wiki.xml and SHA256SUMS
+# over them; prints the folder's path as its last line.
 #
 # Two builds of one commit give the same bytes, whatever the folder, umask,
 # time zone, locale or clock: the build works on a copy of the tracked and
@@ -122,6 +122,16 @@ cmake --build "$bau/web" --target seite npm_paket >>"$bau/web.log" 2>&1 ||
   { cat "$bau/web.log" >&2; exit 1; }
 cp "$bau/web/web/jebeem-datum.html" \
   "$bau/web/npm/jebeem-kalender-$version.tgz" "$ziel"/
+
+echo "== Fan-Wiki: jebeem-wiki.xml"
+# The module and templates in MediaWiki's export format, their data asked
+# of the calendar library; every revision dated SOURCE_DATE_EPOCH.
+cmake -S "$quelle" -B "$bau/wiki" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_UI=OFF -DJEBEEM_PLASMA=OFF -DJEBEEM_TESTS=OFF >"$bau/wiki.log" 2>&1 ||
+  { cat "$bau/wiki.log" >&2; exit 1; }
+cmake --build "$bau/wiki" --target wiki >>"$bau/wiki.log" 2>&1 ||
+  { cat "$bau/wiki.log" >&2; exit 1; }
+cp "$bau/wiki/wiki/jebeem-wiki.xml" "$ziel"/
 
 (cd "$ziel" && sha256sum -- * >SHA256SUMS)
 cat "$ziel/SHA256SUMS"

@@ -52,6 +52,13 @@ BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
 GNOMEPAKETE=(gnome-shell faketime dbus-daemon python3-gi gir1.2-gdkpixbuf-2.0
   procps libglib2.0-bin locales-all zip gjs)
 
+# What the fans' wiki's tests need: Debian's MediaWiki (with Scribunto and
+# ParserFunctions), both Lua engines of Scribunto, SQLite for PHP, and
+# Chromium under Selenium for sorting a page's table.
+# shellcheck disable=SC2034
+WIKIPAKETE=(mediawiki php-cli php-sqlite3 php-luasandbox lua5.1 chromium
+  chromium-driver python3-selenium)
+
 # What the page needs: emscripten (which brings node for its tools) and
 # esbuild, which joins the page's script modules.
 # shellcheck disable=SC2034

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
   python3-icalendar gir1.2-ical-3.0 python3-gi khal bash-completion devscripts faketime make unicode-data \
-  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
+  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev "${WIKIPAKETE[@]}"
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
