@@ -100,6 +100,16 @@ constexpr char klein(char c) noexcept {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Whether `a` and `b` are the same text when A..Z count as a..z.
+constexpr bool gleich_ohne_gross_klein(std::string_view a,
+                                       std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (klein(a[i]) != klein(b[i])) return false;
+  }
+  return true;
+}
+
 // The name at `position` in lower case, as the second name part is written.
 // Precondition: 0 <= position < 10.
 std::string kleingeschrieben(int position);

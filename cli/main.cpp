@@ -9,6 +9,7 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
+#include "cli/argument.h"
 #include "cli/kalenderdatei.h"
 #include "cli/monatsblatt.h"
 #include "cli/optionen.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/lesen.h"
+#include "cli/argument.h"
 
 namespace jebeem {
 
