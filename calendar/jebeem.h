@@ -218,18 +218,6 @@ std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate tie);
 // themselves (ergebnistext_anhaengen).
 std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie);
 
-// What a batch cost: the single-day steps of its walks and the passes of
-// its sort over the days. A batch stays linear when the steps stay within
-// its farthest days and the passes do not grow with the batch.
-struct Aufwand {
-  std::uint64_t schritte = 0;
-  std::uint64_t sortierlaeufe = 0;
-};
-// jebeem_daten, adding its cost to `aufwand` (for the tests that keep the
-// batch linear).
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
-                                      Aufwand& aufwand);
-
 // The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524), for any field values; 64 bits hold every sum of
 // 32-bit fields with these factors.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The J'ebeem reader: "6. Vriha'vriha 524 nach der stummen Zeit" and the
-// tie day's text, as lesen.h describes.
+// The J'ebeem reader: dates as datumstext writes them (the tie day's text
+// among them), "6. Vriha'vriha 524 nach der stummen Zeit", as lesen.h
+// describes.
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@ namespace jebeem {
 
 namespace {
 
+// The position 0..9 of the month name `name`, in any case.
 std::optional<int> namensposition(std::string_view name) {
   for (int i = 0; i < anzahl_namen; ++i) {
     if (gleich_ohne_gross_klein(name,
