@@ -4,8 +4,8 @@
 // from the tie day one day at a time, and a batch's days sorted and met
 // in order by one walk each way. What a batch costs, its single-day steps
 // and the passes of its sort over the days, goes to a counter the caller
-// brings: the library counts nothing (Ungezaehlt), and a test can count
-// both to see that a batch stays linear.
+// brings: the library's own calls count nothing (Ungezaehlt); a counter
+// that counts both shows whether a batch stays linear.
 //
 //   using namespace jebeem;
 //   gang::gehen(tie_jebeem, 15) == JebeemDatum{1, 0, 1, 524}

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Reading dates from text: the one reader of Gregorian and J'ebeem days
-// behind the command line, the window and the page, over the numbers and
-// blanks of zahlen.h and the quotes of zitat.h, which it includes. Texts
-// are UTF-8.
+// Reading dates from text: the one reader of Gregorian and J'ebeem days,
+// over the numbers and blanks of zahlen.h and the quotes of zitat.h,
+// which it includes. Texts are UTF-8.
 //
 //   using namespace jebeem;
 //   *lies_gregorianisch("2272-04-30") == 135992
