@@ -19,6 +19,11 @@ pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
+# The npm package's test tools (TypeScript, Jest, Vitest, and the calendar
+# packages its benchmark compares), at the versions of their lockfile,
+# once before the first build: the tests then run offline.
+command -v npm >/dev/null || pakete_sicherstellen npm
+npm ci --prefix tests/web/werkzeuge --no-audit --no-fund --loglevel=error
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
