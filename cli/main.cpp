@@ -9,7 +9,6 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
-#include "cli/argument.h"
 #include "cli/format.h"
 #include "cli/kalenderdatei.h"
 #include "cli/monatsblatt.h"
@@ -17,6 +16,7 @@
 #include "cli/plattform.h"
 #include "cli/strom.h"
 #include "cli/umrechnen.h"
+#include "frontend/argument.h"
 #include "frontend/fantasykalender.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/lesen.h"
-#include "cli/argument.h"
+#include "frontend/argument.h"
 
 namespace jebeem {
 

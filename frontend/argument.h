@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A day as `jebeem` takes it in an argument (DATUM): the words "heute",
-// "gestern" and "morgen", or a Gregorian day as lies_gregorianisch reads
-// it; and the message for an argument with nothing in it.
+// A day as an argument names it, on the command line (DATUM) and in the
+// wiki's templates alike: the words "heute", "gestern" and "morgen", or a
+// Gregorian day as lies_gregorianisch reads it; and the message for an
+// argument with nothing in it.
 //
 //   using namespace jebeem;
 //   *tageswort("\u200Eheute\u200E") == 0

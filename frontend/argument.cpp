@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/argument.h"
+#include "frontend/argument.h"
 
 #include <iterator>
 #include <utility>
