@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "tests/testhilfe.h"
 #include "tests/ui/fensterhilfe.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/monatskalender.h"
