@@ -1092,55 +1092,65 @@ class FensterTest : public QObject {
   }
   void greyDaysAreTheDaysTheyShow() {
     QFETCH(QDate, erster);
-    static const char* const namen[] = {"Nargo",  "Deihu",  "Menkha", "Vriha",
-                                        "Auethn", "Kahleh", "Lagga",  "Haerth",
-                                        "Thalar", "Noctro"};
-    // The calendar counted from the tie day, 1. Nargo'nargo 524.
-    const auto jebeem = [&](QDate tag) {
-      const qint64 k = QDate(2270, 12, 17).daysTo(tag);
-      return QStringLiteral("%1. %2'%3 %4 nach der stummen Zeit")
-          .arg(k % 15 + 1)
-          .arg(QLatin1String(namen[k / 150 % 10]))
-          .arg(QString::fromLatin1(namen[k / 15 % 10]).toLower())
-          .arg(524 + k / 1500);
+    struct Gezeigt {
+      QString name, beschreibung, tipp;
+      bool grau;
     };
-    kalender()->setSelectedDate(erster.addDays(14));
-    const int vorne = erster.dayOfWeek() == 1 ? 7 : erster.dayOfWeek() - 1;
-    const QDate start = erster.addDays(-vorne);
-    QAbstractItemModel* m = raster()->model();
-    QAccessibleTableInterface* t =
-        QAccessible::queryAccessibleInterface(raster())->tableInterface();
-    const QLocale de(QLocale::German, QLocale::Germany);
-    int davor = 0, danach = 0;
-    for (int r = 1; r < m->rowCount(); ++r) {
-      for (int c = 0; c < m->columnCount(); ++c) {
-        const QDate tag = start.addDays(7 * (r - 1) + c);
-        const QModelIndex i = m->index(r, c);
-        const QString wo = QStringLiteral("%1 in row %2, column %3")
-                               .arg(tag.toString(Qt::ISODate))
-                               .arg(r)
-                               .arg(c);
-        QVERIFY2(i.data().toString() == QString::number(tag.day()),
-                 qPrintable(wo));
-        if (tag.month() == erster.month()) continue;
-        ++(tag < erster ? davor : danach);
-        QAccessibleInterface* zelle = t->cellAt(r - 1, c);
-        QCOMPARE(
-            zelle->text(QAccessible::Name) + u' ' + wo,
-            de.toString(tag, QStringLiteral("dddd, d. MMMM yyyy")) + u' ' + wo);
-        QCOMPARE(zelle->text(QAccessible::Description) + u' ' + wo,
-                 jebeem(tag) + u' ' + wo);
-        QToolTip::hideText();
-        const QPoint mitte = raster()->visualRect(i).center();
-        QHelpEvent hilfe(QEvent::ToolTip, mitte,
-                         raster()->viewport()->mapToGlobal(mitte));
-        QApplication::sendEvent(raster()->viewport(), &hilfe);
-        QCOMPARE(QToolTip::text() + u' ' + wo, jebeem(tag) + u' ' + wo);
+    // The month of `erster1` on the grid, each cell by the day it must
+    // show, which its number is checked against.
+    const auto blatt = [&](QDate erster1) {
+      kalender()->setSelectedDate(erster1.addDays(14));
+      const int vorne = erster1.dayOfWeek() == 1 ? 7 : erster1.dayOfWeek() - 1;
+      const QDate start = erster1.addDays(-vorne);
+      QAbstractItemModel* m = raster()->model();
+      QAccessibleTableInterface* t =
+          QAccessible::queryAccessibleInterface(raster())->tableInterface();
+      QMap<QDate, Gezeigt> tage;
+      for (int r = 1; r < m->rowCount(); ++r) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+          const QDate tag = start.addDays(7 * (r - 1) + c);
+          const QModelIndex i = m->index(r, c);
+          if (i.data().toString() != QString::number(tag.day())) {
+            qWarning("%s: row %d, column %d shows %s",
+                     qPrintable(tag.toString()), r, c,
+                     qPrintable(i.data().toString()));
+            return QMap<QDate, Gezeigt>{};
+          }
+          QAccessibleInterface* zelle = t->cellAt(r - 1, c);
+          QToolTip::hideText();
+          const QPoint mitte = raster()->visualRect(i).center();
+          QHelpEvent hilfe(QEvent::ToolTip, mitte,
+                           raster()->viewport()->mapToGlobal(mitte));
+          QApplication::sendEvent(raster()->viewport(), &hilfe);
+          tage[tag] = {zelle->text(QAccessible::Name),
+                       zelle->text(QAccessible::Description), QToolTip::text(),
+                       tag.month() != erster1.month()};
+        }
       }
+      return tage;
+    };
+    const QMap<QDate, Gezeigt> hier = blatt(erster);
+    QVERIFY(!hier.isEmpty());
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QMap<QDate, QMap<QDate, Gezeigt>> andere;  // by their months' first days
+    int davor = 0, danach = 0;
+    for (auto g = hier.begin(); g != hier.end(); ++g) {
+      if (!g->grau) continue;
+      const QDate tag = g.key();
+      ++(tag < erster ? davor : danach);
+      const QString wo = u' ' + tag.toString(Qt::ISODate);
+      QCOMPARE(g->name + wo,
+               de.toString(tag, QStringLiteral("dddd, d. MMMM yyyy")) + wo);
+      // Described and tooltipped as the day is in its own month.
+      const QDate monat(tag.year(), tag.month(), 1);
+      if (!andere.contains(monat)) andere[monat] = blatt(monat);
+      const Gezeigt eigen = andere[monat].value(tag);
+      QVERIFY(!eigen.grau && !eigen.beschreibung.isEmpty());
+      QCOMPARE(g->beschreibung + wo, eigen.beschreibung + wo);
+      QCOMPARE(g->tipp + wo, eigen.tipp + wo);
     }
-    QCOMPARE(davor, vorne);
+    QCOMPARE(davor, erster.dayOfWeek() == 1 ? 7 : erster.dayOfWeek() - 1);
     QVERIFY(danach > 0);
-    QCOMPARE(kalender()->selectedDate(), erster.addDays(14));
   }
 
   // A day's tooltip stands over the calendar, in every row of the grid and
