@@ -102,7 +102,9 @@ SCHRITTE = [
     ("Tab zum Kalender", ["Tab"],
      ["Dienstag, 30. April 2272, ausgewählt",
       "6. Vriha'vriha 524 nach der stummen Zeit", "!Mittwoch, 1. Mai"]),
-    ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
+    # The field's format hint is its description.
+    ("3 tippen öffnet das Datumsfeld", ["3"],
+     ["Datum eintippen", "TT.MM.JJJJ"]),
     ("Escape: zurück zum Tag", ["Escape"],
      ["Dienstag, 30. April 2272, ausgewählt", "!umrechnen",
       "!Mittwoch, 1. Mai"]),
