@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -520,7 +521,13 @@ class ZugangTest : public QObject {
                  QString::number(QCoreApplication::applicationPid())});
     QVERIFY2(leser.waitForStarted(), "python3 fehlt (Debian-Paket python3)");
     // The window answers the questions meanwhile.
-    QTRY_VERIFY_WITH_TIMEOUT(leser.state() == QProcess::NotRunning, 60000);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (leser.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
+      QTest::qWait(20);
+    }
+    QVERIFY2(leser.state() == QProcess::NotRunning,
+             "atspi_lesen.py hat nach 60 s nicht geantwortet");
     QCOMPARE(leser.exitCode(), 0);
     const QJsonArray objekte =
         QJsonDocument::fromJson(leser.readAllStandardOutput()).array();
