@@ -160,6 +160,12 @@ def zeitfaktor(mit_last=True):
     return faktor
 
 
+def schritt(was):
+    """Says at once which part of the walk begins, so that a walk ended
+    from outside names where it stood."""
+    print("... " + was, file=sys.stderr, flush=True)
+
+
 def warte_auf(bedingung, sekunden, was):
     sekunden *= zeitfaktor()
     frist = time.monotonic() + sekunden
@@ -333,8 +339,10 @@ class Lauf:
                     env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
         # Orca is ready once it listens to the accessibility bus.
+        schritt("Orca startet")
         warte_auf(self.gestartet.is_set, 40, "Orca")
         self.abwarten()
+        schritt("Das Fenster startet")
         programm = self.starte([self.programm], env=u)
         fenster = []
 
@@ -353,7 +361,8 @@ class Lauf:
         seit = time.monotonic()
         ergebnisse = []
         stumm = 0
-        for name, tasten, erwartet in SCHRITTE:
+        for nummer, (name, tasten, erwartet) in enumerate(SCHRITTE, 1):
+            schritt(f"Schritt {nummer} von {len(SCHRITTE)}: {name}")
             if tasten:
                 self.abwarten()
                 for t in tasten:
@@ -479,11 +488,14 @@ def main():
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", programm]
                          + argumente[1:], start_new_session=True)
-    gesamtzeit = GESAMTZEIT * zeitfaktor(mit_last=False)
+    # The same factor as the steps' waits, the load included: a busy
+    # machine ends no walk that its steps would still let finish.
+    gesamtzeit = GESAMTZEIT * zeitfaktor()
     try:
         sys.exit(p.wait(gesamtzeit))
     except subprocess.TimeoutExpired:
-        print(f"Abbruch nach {gesamtzeit:.0f} s", file=sys.stderr)
+        print(f"Abbruch nach {gesamtzeit:.0f} s, im zuletzt begonnenen "
+              "Schritt (oben)", file=sys.stderr)
         os.killpg(p.pid, signal.SIGTERM)
         try:
             p.wait(5)
