@@ -355,6 +355,14 @@ class Lauf:
         warte_auf(sichtbar, 20, "Fenster")
         if programm.poll() is not None:
             raise RuntimeError("Das Fenster hat sich beendet")
+        # The focus goes to the window once its accessibility is on the bus:
+        # given before, it would tell a screen reader nothing.
+        def am_bus():
+            r = subprocess.run([sys.executable, os.path.abspath(__file__),
+                                "--am-bus"], env=u, capture_output=True,
+                               text=True, timeout=60)
+            return r.returncode == 0
+        warte_auf(am_bus, 20, "Das Fenster am Bus der Bildschirmleser")
         time.sleep(0.5)
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
@@ -475,6 +483,11 @@ def innen(programm, mitschrift):
 
 def main():
     argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--am-bus":
+        import pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        sys.exit(0 if any(a and a.name == "jebeem-datum" and a.childCount > 0
+                          for a in desktop) else 1)
     if argumente and argumente[0] == "--zustaende":
         zustaende(argumente[1:])
         return
