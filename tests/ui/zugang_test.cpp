@@ -514,20 +514,27 @@ class ZugangTest : public QObject {
     tippen(QStringLiteral("3"));
     QVERIFY(eingabefeld()->isVisible());
     eingabefeld()->clear();
+    // The reader asked up to three times: on a busy machine the bus may
+    // refuse a first question (the reader then ends with its message).
     QProcess leser;
     leser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    leser.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(JEBEEM_ATSPI_LESEN),
-                 QString::number(QCoreApplication::applicationPid())});
-    QVERIFY2(leser.waitForStarted(), "python3 fehlt (Debian-Paket python3)");
-    // The window answers the questions meanwhile.
-    QElapsedTimer uhr;
-    uhr.start();
-    while (leser.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
-      QTest::qWait(20);
+    for (int versuch = 0; versuch < 3; ++versuch) {
+      leser.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(JEBEEM_ATSPI_LESEN),
+                   QString::number(QCoreApplication::applicationPid())});
+      QVERIFY2(leser.waitForStarted(), "python3 fehlt (Debian-Paket python3)");
+      // The window answers the questions meanwhile.
+      QElapsedTimer uhr;
+      uhr.start();
+      while (leser.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
+        QTest::qWait(20);
+      }
+      QVERIFY2(leser.state() == QProcess::NotRunning,
+               "atspi_lesen.py hat nach 60 s nicht geantwortet");
+      if (leser.exitStatus() == QProcess::NormalExit && leser.exitCode() == 0) {
+        break;
+      }
     }
-    QVERIFY2(leser.state() == QProcess::NotRunning,
-             "atspi_lesen.py hat nach 60 s nicht geantwortet");
     QCOMPARE(leser.exitCode(), 0);
     const QJsonArray objekte =
         QJsonDocument::fromJson(leser.readAllStandardOutput()).array();
