@@ -21,7 +21,8 @@ constexpr Optionsangabe tabelle[] = {
      "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
      "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
      "J'ebeem-Datum als Titel (der 31.12.9999 von 00:00\n"
-     "bis 23:59:59, da kein Datum seinen Folgetag nennt)"},
+     "bis 23:59:59, da kein Datum seinen Folgetag nennt)",
+     "ein J'ebeem-Jahr"},
     {Option::fantasy_calendar, "", "--fantasy-calendar", "",
      "der J'ebeem-Kalender als Datei für Fantasy-Calendar,\n"
      "mit DATUM (ohne DATUM: heute) oder -r TEXT als\n"
@@ -35,6 +36,11 @@ constexpr Optionsangabe tabelle[] = {
      "VTT) übernimmt Kalender und Namen, den aktuellen Tag\n"
      "dort nach dem Import von Hand setzen, seine\n"
      "Chat-Zeitstempel kürzen die Monatsnamen"},
+    {Option::format, "-f", "--format", "FORMAT",
+     "jeden Tag nach FORMAT schreiben statt als J'ebeem-Datum,\n"
+     "etwa -f '%K|%G' (die Zeichen nach % stehen unten),\n"
+     "für Skripte und Statusleisten; auch mit -r",
+     "ein FORMAT wie '%K|%G'"},
     {Option::hilfe, "-h", "--help", "", "diese Hilfe zeigen"},
     {Option::version, "-V", "--version", "", "die Version zeigen"},
     {Option::ende, "", "--", "", "alles Folgende ist Eingabe, keine Option"},
@@ -137,7 +143,8 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
       wert = wort.substr(gleich + 1);
     } else if (!o->argument.empty()) {
       if (++i == argv.size()) {
-        a.fehler = std::string(o->lang) + " braucht ein J'ebeem-Jahr.";
+        a.fehler =
+            std::string(o->lang) + " braucht " + std::string(o->braucht) + ".";
         return a;
       }
       wert = argv[i];

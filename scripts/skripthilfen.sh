@@ -42,7 +42,22 @@ pakete_sicherstellen() {
 # What every build needs (the lists are used by the sourcing scripts).
 # shellcheck disable=SC2034
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
-  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
+  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev libglib2.0-bin)
+
+# What the GNOME Shell extension's test (gnome_test in ctest) and its
+# pictures need: the shell itself, its clock moved by libfaketime, buses,
+# GdkPixbuf for reading the screenshots, ps; gnome-extensions (in
+# gnome-shell) and zip for the release's zips.
+# shellcheck disable=SC2034
+GNOMEPAKETE=(gnome-shell faketime dbus-daemon python3-gi gir1.2-gdkpixbuf-2.0
+  procps libglib2.0-bin locales-all zip gjs)
+
+# What the fans' wiki's tests need: Debian's MediaWiki (with Scribunto and
+# ParserFunctions), both Lua engines of Scribunto, SQLite for PHP, and
+# Chromium under Selenium for sorting a page's table.
+# shellcheck disable=SC2034
+WIKIPAKETE=(mediawiki php-cli php-sqlite3 php-luasandbox lua5.1 chromium
+  chromium-driver python3-selenium)
 
 # What the page needs: emscripten (which brings node for its tools) and
 # esbuild, which joins the page's script modules.

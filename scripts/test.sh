@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
   python3-icalendar gir1.2-ical-3.0 python3-gi khal bash-completion devscripts faketime make unicode-data \
-  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
+  qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev "${WIKIPAKETE[@]}"
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
@@ -50,10 +50,14 @@ dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
 QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
   build/make/tests/desktop/plasma_test
 rm -rf "$plasma"
-# The GNOME Shell extension from its package, in a headless GNOME Shell.
-pakete_sicherstellen gnome-shell dbus-daemon python3-gi
-/usr/bin/python3 tests/desktop/gnome_test.py \
-  "$release"/gnome-shell-extension-jebeem-datum_*.deb build/gnome-paket.png
+# The GNOME Shell extension from its package, in a headless GNOME Shell,
+# asking the packaged jebeem.
+pakete_sicherstellen "${GNOMEPAKETE[@]}"
+programm=$(mktemp -d)
+dpkg-deb -x "$release"/jebeem-datum_*_"$(dpkg --print-architecture)".deb "$programm"
+/usr/bin/python3 tests/desktop/gnome_test.py "$programm/usr/bin/jebeem" \
+  "$release"/gnome-shell-extension-jebeem-datum_*.deb --bild build/gnome-paket.png
+rm -rf "$programm"
 
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \

@@ -43,11 +43,9 @@ DARUNTER = {
 UEBERALL = {"tests", "bench"}
 # Data, not code: every front end's build may take from it.
 DATEN = {"resources"}
-# Reaches known and on their way out, each (file, folder): the GNOME
-# extension's old build still takes the npm package's old module from web/
-# (web/npm/, kept for it alone). Once a reach is gone, its entry must go
-# too, and web/npm/ with it.
-BEKANNT = {("desktop/gnome/CMakeLists.txt", "web")}
+# Reaches known and on their way out, each (file, folder). Once a reach is
+# gone, its entry must go too.
+BEKANNT = set()
 ENDUNGEN = (".h", ".cpp", ".rc")
 GENERIERT = re.compile(r"^(ui_[^/]+\.h|[^/]+\.moc|[^/]+\.inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
