@@ -13,7 +13,7 @@ export function dateiAnlegen(modul) {
     if (!tag) return;
     const e = modul.fantasyKalender(tag.jahr, tag.monat, tag.tag);
     if (e.fehler) {
-      melden(feld.meldung1, feld.jebeemText, e.fehler);
+      melden(feld.meldung1, feld.jebeemText, e.fehler, []);
       return;
     }
     if (adresse) URL.revokeObjectURL(adresse);

@@ -17,6 +17,8 @@ function listenFuellen(modul) {
 
 export function rueckwaertsAnlegen(modul) {
   listenFuellen(modul);
+  // What an error of the pickers' date is tied to.
+  const picker = [feld.tag, feld.monat1, feld.monat2, feld.jahr];
 
   // Whether the text field holds a date typed after the pickers were last
   // set: then it, not the pickers, is what the button converts.
@@ -46,7 +48,7 @@ export function rueckwaertsAnlegen(modul) {
     if (!text) return true;
     const d = modul.lies(text);
     if (d.fehler) {
-      melden(feld.meldung2, feld.gregorianischText, d.fehler);
+      melden(feld.meldung2, feld.gregorianischText, d.fehler, [feld.eingabe]);
       return false;
     }
     pickerSetzen(d);
@@ -60,7 +62,7 @@ export function rueckwaertsAnlegen(modul) {
     const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
                                 name(feld.monat2), feld.jahr.value);
     if (g.fehler) {
-      melden(feld.meldung2, feld.gregorianischText, g.fehler);
+      melden(feld.meldung2, feld.gregorianischText, g.fehler, picker);
       return;
     }
     feld.jahr.value = String(g.jahrFeld);
@@ -78,7 +80,7 @@ export function rueckwaertsAnlegen(modul) {
     if (!d) {
       melden(feld.meldung2, feld.gregorianischText, "'#" + anker +
              "' ist kein J'ebeem-Datum der Form #j=Tag.Teil.Teil.Jahr, " +
-             "z. B. #j=6.3.3.524.");
+             "z. B. #j=6.3.3.524.", picker);
       return;
     }
     pickerSetzen(d);
@@ -90,8 +92,7 @@ export function rueckwaertsAnlegen(modul) {
   // stands alone.
   function voreinstellen(d) {
     pickerSetzen(d);
-    feld.meldung2.textContent = "";
-    feld.gregorianischText.value = "";
+    zeigen(feld.meldung2, feld.gregorianischText, "");
   }
 
   return { umrechnen, ausAdresse, voreinstellen };

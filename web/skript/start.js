@@ -44,5 +44,5 @@ function starten(modul) {
 // takes from outside its modules.
 jebeemLaden.then(starten, () => {
   melden(feld.meldung1, feld.jebeemText,
-         "Die Umrechnung ließ sich in diesem Browser nicht laden.");
+         "Die Umrechnung ließ sich in diesem Browser nicht laden.", []);
 });

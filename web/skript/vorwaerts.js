@@ -63,7 +63,7 @@ export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
     datei.verbergen();
-    melden(feld.meldung1, feld.jebeemText, text);
+    melden(feld.meldung1, feld.jebeemText, text, [feld.gregorianisch]);
   }
 
   // The result `e` of the library, shown or refused.

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The page as a blind user hears it: Orca reads it in Firefox ESR or
+Chromium under Xvfb, keys pressed by xdotool, as the window's walk
+(tests/ui/orca_test.py, whose machinery this uses) hears the window.
+
+    orca_seite_test.py firefox|chromium PFAD/jebeem-datum.html
+    orca_seite_test.py firefox|chromium PFAD/jebeem-datum.html --mitschrift
+
+Each step waits for what Orca says, not for a fixed time, and a failed
+step is named with what Orca said instead.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+hier = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(hier, os.pardir, "ui"))
+sys.path.insert(0, hier)
+import orca_test  # noqa: E402
+from orca_test import pruefen  # noqa: E402
+import firefox  # noqa: E402  (its settings: nothing online, no questions)
+
+TITEL = "Datum nach J'ebeem-Datum"
+ERGEBNIS = "6. Vriha'vriha 524 nach der stummen Zeit"
+# What Orca said when setting the pickers took its focus away: the lower
+# section's lists read out around the result.
+NICHTS_DAZU = ["!Formular wird verlassen", "!Kombinationsfeld",
+               "!Monatsnamens", "!J'ebeem-Tag", "!Menüeintrag"]
+ZU_GROSS = "'32.04.2272' ist kein gültiges Datum."
+LEER = "Bitte einen gregorianischen Tag eingeben."
+TIPPEN = ["ctrl+a"]  # then the keys of a text, replacing the field's
+
+# (what the user does, the keys, what Orca must say, as in orca_test.py)
+SCHRITTE = [
+    ("Start: die Seite ist geladen", [], [TITEL]),
+    ("Tab in den gregorianischen Tag", ["Tab"],
+     ["Gregorianischer Tag", "30.04.2272"]),
+    ("Enter: das Ergebnis, einmal und allein", ["Return"],
+     ["1×" + ERGEBNIS] + NICHTS_DAZU),
+    ("Wo bin ich: noch im Feld", ["KP_Enter"],
+     ["Gregorianischer Tag", "30.04.2272", "!Monatsnamens"]),
+    ("32.04.2272, Enter: der Fehler", TIPPEN + list("32.04.2272") + ["Return"],
+     ["1×" + ZU_GROSS, "!" + ERGEBNIS]),
+    ("Enter: derselbe Fehler noch einmal", ["Return"], ["1×" + ZU_GROSS]),
+    ("Feld leer, Enter: ein anderer Fehler an seiner Stelle",
+     ["ctrl+a", "BackSpace", "Return"], ["1×" + LEER, "!" + ZU_GROSS]),
+    ("Tab weiter", ["Tab"], ["Tag im Kalender wählen"]),
+    ("Umschalt+Tab zurück: das Feld sagt seinen Fehler", ["shift+Tab"],
+     ["Gregorianischer Tag", "ungültig", LEER]),
+    ("30.04.2272, Enter: wieder das Ergebnis",
+     TIPPEN + list("30.04.2272") + ["Return"],
+     ["1×" + ERGEBNIS, "!" + LEER] + NICHTS_DAZU),
+    ("Tab auf den Kalender", ["Tab"], ["Tag im Kalender wählen"]),
+    ("Tab auf Heute", ["Tab"], ["Heute umrechnen"]),
+    ("Tab auf umrechnen", ["Tab"], ["Gregorianischen Tag umrechnen"]),
+    ("Tab auf das Ergebnis: mit seinem Wert", ["Tab"],
+     ["J'ebeem-Datum", ERGEBNIS, "!Statusleiste"]),
+    ("Tab auf den Download", ["Tab"], ["Für Fantasy-Calendar herunterladen"]),
+    ("Tab auf den vorigen Monat", ["Tab"], ["Vorheriger J'ebeem-Monat"]),
+    ("Enter: der Monat davor", ["Return"], ["Vriha'menkha 524"]),
+    ("Tab auf den nächsten Monat", ["Tab"], ["Nächster J'ebeem-Monat"]),
+    ("Enter: wieder der Monat des Tages", ["Return"], ["Vriha'vriha 524"]),
+    ("Umschalt+Tab, zweimal, Enter: der Tag noch einmal umgerechnet",
+     ["shift+Tab", "shift+Tab"], ["Für Fantasy-Calendar herunterladen"]),
+    ("Umschalt+Tab auf das Ergebnis", ["shift+Tab"], ["J'ebeem-Datum"]),
+    ("Umschalt+Tab auf umrechnen", ["shift+Tab"],
+     ["Gregorianischen Tag umrechnen"]),
+    ("Leertaste: umrechnen", ["space"], ["1×" + ERGEBNIS] + NICHTS_DAZU),
+    ("t: zur Tabelle", ["t"], ["Die 15 Tage des J'ebeem-Monats"]),
+] + [
+    # Orca's table keys: a cell down, in the column of the days.
+    ("Alt+Umschalt+Pfeil runter: der %d." % i, ["alt+shift+Down"],
+     ["%d." % i, "!umgerechnet"]) for i in range(1, 6)] + [
+    ("Alt+Umschalt+Pfeil runter: der umgerechnete Tag", ["alt+shift+Down"],
+     ["6.", "umgerechneter Tag"]),
+    ("Alt+Umschalt+Pfeil runter: der 7., wie jeder andere",
+     ["alt+shift+Down"], ["7.", "!umgerechnet"]),
+]
+
+
+def firefox_befehl(profil, seite):
+    with open(os.path.join(profil, "user.js"), "w") as datei:
+        for name, wert in dict(firefox.EINSTELLUNGEN, **{
+                "intl.accept_languages": "de-DE",
+                "intl.locale.requested": "de",
+                "browser.tabs.warnOnClose": False,
+                "browser.sessionstore.resume_from_crash": False,
+                "browser.startup.homepage_welcome_url": "",
+                "trailhead.firstrun.didSeeAboutWelcome": True,
+                "toolkit.startup.max_resumed_crashes": -1,
+        }).items():
+            datei.write("user_pref(%s, %s);\n" % (json.dumps(name),
+                                                  json.dumps(wert)))
+    return [firefox.FIREFOX, "--no-remote", "--new-instance", "--profile",
+            profil, "file://" + seite]
+
+
+def chromium_befehl(profil, seite):
+    # No offer to translate the page over it.
+    os.makedirs(os.path.join(profil, "Default"))
+    with open(os.path.join(profil, "Default", "Preferences"), "w") as datei:
+        json.dump({"translate": {"enabled": False}}, datei)
+    return ["/usr/bin/chromium", "--no-sandbox", "--disable-gpu",
+            "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync",
+            "--password-store=basic", "--ozone-platform=x11",
+            "--force-renderer-accessibility", "--lang=de-DE", "--test-type",
+            "--disable-features=Translate",
+            "--user-data-dir=" + profil, "--window-size=1000,740",
+            "--window-position=0,0", "file://" + seite]
+
+
+BROWSER = {"firefox": firefox_befehl, "chromium": chromium_befehl}
+
+
+class SeitenLauf(orca_test.Lauf):
+    def __init__(self, motor, seite, arbeit):
+        super().__init__(seite, arbeit)
+        self.motor = motor
+
+    def los(self):
+        u = self.orca_starten()
+        u["ACCESSIBILITY_ENABLED"] = "1"
+        u["MOZ_CRASHREPORTER_DISABLE"] = "1"
+        profil = os.path.join(self.arbeit, "profil")
+        os.makedirs(profil)
+        browser = self.starte(BROWSER[self.motor](profil, self.programm),
+                              env=u)
+        fenster = []
+
+        def sichtbar():
+            r = subprocess.run(["xdotool", "search", "--onlyvisible",
+                                "--name", "^Datum nach J.ebeem-Datum"],
+                               env=u, capture_output=True, text=True)
+            fenster[:] = r.stdout.split()
+            return bool(fenster) or browser.poll() is not None
+        orca_test.warte_auf(sichtbar, 40, "Browserfenster")
+        if browser.poll() is not None:
+            raise RuntimeError("Der Browser hat sich beendet")
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
+                       env=u, timeout=10)
+        return self.gehen(u, SCHRITTE, {})
+
+
+def innen(motor, seite, mitschrift):
+    arbeit = tempfile.mkdtemp(prefix="orca_seite_test.")
+    lauf = SeitenLauf(motor, seite, arbeit)
+    try:
+        ergebnisse = lauf.los()
+    finally:
+        lauf.ende()
+        if os.environ.get("ORCA_TEST_BEHALTEN"):
+            print("Arbeitsordner:", arbeit)
+        else:
+            shutil.rmtree(arbeit, ignore_errors=True)
+    fehlschlaege = 0
+    for name, erwartet, zeilen, zustand in ergebnisse:
+        fehler = zustand + ([] if mitschrift else pruefen(erwartet, zeilen))
+        print(("FEHLER " if fehler else "") + name + ":")
+        for z in zeilen:
+            print("    " + z)
+        for f in fehler:
+            print("  ! " + f)
+        fehlschlaege += bool(fehler)
+    if not mitschrift:
+        print(f"{motor}: {len(ergebnisse) - fehlschlaege} von "
+              f"{len(SCHRITTE)} Schritten wie erwartet gesprochen")
+    return 1 if fehlschlaege or len(ergebnisse) < len(SCHRITTE) else 0
+
+
+def main():
+    argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--innen":
+        sys.exit(innen(argumente[1], argumente[2], "--mitschrift" in argumente))
+    if len(argumente) < 2 or argumente[0] not in BROWSER:
+        sys.exit(__doc__)
+    seite = os.path.abspath(argumente[1])
+    p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
+                          os.path.abspath(__file__), "--innen", argumente[0],
+                          seite] + argumente[2:], start_new_session=True)
+    gesamtzeit = orca_test.GESAMTZEIT * orca_test.zeitfaktor(mit_last=False)
+    try:
+        sys.exit(p.wait(gesamtzeit))
+    except subprocess.TimeoutExpired:
+        print(f"Abbruch nach {gesamtzeit:.0f} s", file=sys.stderr)
+        os.killpg(p.pid, signal.SIGTERM)
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
