@@ -11,6 +11,7 @@
 //   m.fantasyKalender(2272, 4, 30)
 //     // {fehler: "", text: the file jebeem --fantasy-calendar writes}
 //   m.texte().titel   // "Datum nach J'ebeem-Datum", as the windows' caption
+//   m.texte()["Button1.zugangsname"]   // "Gregorianischen Tag umrechnen"
 //
 // The page's year picker spans every year the serials reach (jahrMin to
 // jahrMax), so every day converts there and back to itself; a year text
@@ -189,12 +190,23 @@ std::string kleingeschrieben(int position) {
   return jebeem::kleingeschrieben(position);
 }
 
-// The texts the page shares with the windows, {titel, abspann}: the caption
-// and the credit message. The page's build puts them into the page.
+// The texts the page shares with the windows: the caption (titel), the
+// credit message (abspann), the menu's name (menue), and each control's
+// text and name for screen readers as "<name>.text" and
+// "<name>.zugangsname", where it has one. The page's build puts them into
+// the page.
 emscripten::val texte() {
   emscripten::val t = emscripten::val::object();
   t.set("titel", std::string(fensterplan::titel));
   t.set("abspann", std::string(fensterplan::abspann));
+  t.set("menue", std::string(fensterplan::menue));
+  for (const fensterplan::Steuerelement& s : fensterplan::steuerelemente) {
+    const std::string name(s.name);
+    if (!s.text.empty()) t.set(name + ".text", std::string(s.text));
+    if (!s.zugangsname.empty()) {
+      t.set(name + ".zugangsname", std::string(s.zugangsname));
+    }
+  }
   return t;
 }
 

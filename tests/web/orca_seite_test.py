@@ -65,25 +65,33 @@ SCHRITTE = [
      ["J'ebeem-Datum", ERGEBNIS, "!Statusleiste"]),
     ("Tab auf den Download", ["Tab"], ["Für Fantasy-Calendar herunterladen"]),
     ("Tab auf den vorigen Monat", ["Tab"], ["Vorheriger J'ebeem-Monat"]),
-    ("Enter: der Monat davor", ["Return"], ["Vriha'menkha 524"]),
     ("Tab auf den nächsten Monat", ["Tab"], ["Nächster J'ebeem-Monat"]),
-    ("Enter: wieder der Monat des Tages", ["Return"], ["Vriha'vriha 524"]),
-    ("Umschalt+Tab, zweimal, Enter: der Tag noch einmal umgerechnet",
-     ["shift+Tab", "shift+Tab"], ["Für Fantasy-Calendar herunterladen"]),
-    ("Umschalt+Tab auf das Ergebnis", ["shift+Tab"], ["J'ebeem-Datum"]),
-    ("Umschalt+Tab auf umrechnen", ["shift+Tab"],
-     ["Gregorianischen Tag umrechnen"]),
-    ("Leertaste: umrechnen", ["space"], ["1×" + ERGEBNIS] + NICHTS_DAZU),
-    ("t: zur Tabelle", ["t"], ["Die 15 Tage des J'ebeem-Monats"]),
-] + [
-    # Orca's table keys: a cell down, in the column of the days.
-    ("Alt+Umschalt+Pfeil runter: der %d." % i, ["alt+shift+Down"],
-     ["%d." % i, "!umgerechnet"]) for i in range(1, 6)] + [
-    ("Alt+Umschalt+Pfeil runter: der umgerechnete Tag", ["alt+shift+Down"],
-     ["6.", "umgerechneter Tag"]),
-    ("Alt+Umschalt+Pfeil runter: der 7., wie jeder andere",
-     ["alt+shift+Down"], ["7.", "!umgerechnet"]),
 ]
+# Then, in Firefox, down into the month sheet, the converted day's row told
+# apart from the others, and back to the arrows by Orca's key for buttons.
+# (In Chromium, Orca 43 reads the sheet's caption and head but cannot go on
+# into its rows, with any of its keys: there the arrows are tried at once.)
+TABELLE = [
+    ("Pfeil runter: die Tabelle", ["Down"],
+     ["Die 15 Tage des J'ebeem-Monats", "Tabelle"]),
+    ("Pfeil runter: ihr Kopf", ["Down"], ["Tag Spaltenkopf"]),
+] + [("Pfeil runter: der %d." % i, ["Down"], ["%d." % i, "!umgerechnet"])
+     for i in range(1, 6)] + [
+    ("Pfeil runter: der umgerechnete Tag", ["Down"],
+     ["6.", "umgerechneter Tag", "30.04.2272"]),
+    ("Pfeil runter: der 7., wie jeder andere", ["Down"],
+     ["7.", "!umgerechnet"]),
+    ("Umschalt+b: zurück zum nächsten Monat", ["shift+b"],
+     ["Nächster J'ebeem-Monat"]),
+]
+BLAETTERN = [
+    ("Enter: der Monat danach", ["Return"], ["1×Vriha'auethn 524"]),
+    ("Umschalt+Tab auf den vorigen Monat", ["shift+Tab"],
+     ["Vorheriger J'ebeem-Monat"]),
+    ("Enter: wieder der Monat des Tages", ["Return"], ["1×Vriha'vriha 524"]),
+]
+WEGE = {"firefox": SCHRITTE + TABELLE + BLAETTERN,
+        "chromium": SCHRITTE + BLAETTERN}
 
 
 def firefox_befehl(profil, seite):
@@ -147,7 +155,7 @@ class SeitenLauf(orca_test.Lauf):
             raise RuntimeError("Der Browser hat sich beendet")
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
-        return self.gehen(u, SCHRITTE, {})
+        return self.gehen(u, WEGE[self.motor], {})
 
 
 def innen(motor, seite, mitschrift):
@@ -172,8 +180,8 @@ def innen(motor, seite, mitschrift):
         fehlschlaege += bool(fehler)
     if not mitschrift:
         print(f"{motor}: {len(ergebnisse) - fehlschlaege} von "
-              f"{len(SCHRITTE)} Schritten wie erwartet gesprochen")
-    return 1 if fehlschlaege or len(ergebnisse) < len(SCHRITTE) else 0
+              f"{len(WEGE[motor])} Schritten wie erwartet gesprochen")
+    return 1 if fehlschlaege or len(ergebnisse) < len(WEGE[motor]) else 0
 
 
 def main():
@@ -183,6 +191,15 @@ def main():
     if len(argumente) < 2 or argumente[0] not in BROWSER:
         sys.exit(__doc__)
     seite = os.path.abspath(argumente[1])
+    browser = {"firefox": firefox.FIREFOX, "chromium": "/usr/bin/chromium"}
+    for programm, paket in [("orca", "orca"), ("xdotool", "xdotool"),
+                            ("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon"),
+                            ("speech-dispatcher", "speech-dispatcher"),
+                            (browser[argumente[0]], argumente[0] == "firefox"
+                             and "firefox-esr" or "chromium")]:
+        if not shutil.which(programm):
+            sys.exit(f"Es fehlt {programm}: bitte das Paket {paket} "
+                     "installieren.")
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", argumente[0],
                           seite] + argumente[2:], start_new_session=True)
