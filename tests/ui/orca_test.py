@@ -141,7 +141,7 @@ FOKUS = {
 }
 
 # xdotool's names of the keys that are not letters or digits.
-TASTEN = {".": "period", "-": "minus"}
+TASTEN = {".": "period", "-": "minus", "'": "apostrophe", " ": "space"}
 
 # A spoken line: the text, and a blank after it for a key's echo or a
 # single character ("'Tab ' {...}", "'7' {...}").

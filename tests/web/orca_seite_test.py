@@ -90,8 +90,38 @@ BLAETTERN = [
      ["Vorheriger J'ebeem-Monat"]),
     ("Enter: wieder der Monat des Tages", ["Return"], ["1×Vriha'vriha 524"]),
 ]
-WEGE = {"firefox": SCHRITTE + TABELLE + BLAETTERN,
-        "chromium": SCHRITTE + BLAETTERN}
+# On into the J'ebeem section: an error tied to the year, the date typed as
+# text converted with the focus staying in the text field.
+JAHR_FALSCH = "Bitte ein J'ebeem-Jahr von "
+RUECKWAERTS = [
+    ("Tab auf den nächsten Monat", ["Tab"], ["Nächster J'ebeem-Monat"]),
+    # (Orca says the lists' choices in Firefox; in Chromium only their
+    # names.)
+    ("Tab auf den J'ebeem-Tag", ["Tab"], ["J'ebeem-Tag"]),
+    ("Tab auf den ersten Teil", ["Tab"], ["Erster Teil des Monatsnamens"]),
+    ("Tab auf den zweiten Teil", ["Tab"], ["Zweiter Teil des Monatsnamens"]),
+    ("Tab auf das Jahr", ["Tab"], ["J'ebeem-Jahr", "524"]),
+    ("x als Jahr, Enter: der Fehler", TIPPEN + ["x", "Return"],
+     ["1×" + JAHR_FALSCH]),
+    ("Umschalt+Tab", ["shift+Tab"], ["Zweiter Teil des Monatsnamens"]),
+    ("Tab zurück auf das Jahr: es sagt seinen Fehler", ["Tab"],
+     ["J'ebeem-Jahr", "ungültig", JAHR_FALSCH]),
+    ("524 als Jahr, Enter: das Ergebnis", TIPPEN + list("524") + ["Return"],
+     ["1×30.04.2272", "!" + JAHR_FALSCH]),
+    ("Tab auf das Textfeld", ["Tab"], ["J'ebeem-Datum als Text"]),
+    ("7. Vriha'vriha 524 tippen, Enter: das Ergebnis, einmal und allein",
+     list("7. Vriha'vriha 524") + ["Return"],
+     ["1×01.05.2272"] + NICHTS_DAZU),
+    # The field emptied, Orca names it by its example.
+    ("Wo bin ich: noch im Textfeld", ["KP_Enter"],
+     ["z. B. 6. Vriha'vriha 524", "!Monatsnamens", "!J'ebeem-Tag"]),
+    ("Tab auf umrechnen", ["Tab"], ["J'ebeem-Datum umrechnen"]),
+    ("Tab auf das Ergebnis: mit seinem Wert", ["Tab"],
+     ["Gregorianischer Tag des J'ebeem-Datums", "01.05.2272",
+      "!Statusleiste"]),
+]
+WEGE = {"firefox": SCHRITTE + TABELLE + BLAETTERN + RUECKWAERTS,
+        "chromium": SCHRITTE + BLAETTERN + RUECKWAERTS}
 
 
 def firefox_befehl(profil, seite):
@@ -112,10 +142,11 @@ def firefox_befehl(profil, seite):
 
 
 def chromium_befehl(profil, seite):
-    # No offer to translate the page over it.
+    # German pages, and no offer to translate this one over it.
     os.makedirs(os.path.join(profil, "Default"))
     with open(os.path.join(profil, "Default", "Preferences"), "w") as datei:
-        json.dump({"translate": {"enabled": False}}, datei)
+        json.dump({"translate": {"enabled": False},
+                   "intl": {"accept_languages": "de-DE,de"}}, datei)
     return ["/usr/bin/chromium", "--no-sandbox", "--disable-gpu",
             "--no-first-run", "--disable-background-networking",
             "--disable-component-update", "--disable-sync",
