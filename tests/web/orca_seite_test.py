@@ -18,7 +18,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 hier = os.path.dirname(os.path.abspath(__file__))
@@ -231,6 +230,12 @@ def main():
         if not shutil.which(programm):
             sys.exit(f"Es fehlt {programm}: bitte das Paket {paket} "
                      "installieren.")
+    gebietsschemata = subprocess.run(["locale", "-a"], capture_output=True,
+                                     text=True).stdout.lower().split()
+    if not {"de_de.utf8", "de_de.utf-8"} & set(gebietsschemata):
+        sys.exit("Es fehlt die Locale de_DE.UTF-8, in der Orca Deutsch "
+                 "spricht. Bitte erzeugen mit:\n"
+                 "  sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8")
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", argumente[0],
                           seite] + argumente[2:], start_new_session=True)
