@@ -101,10 +101,16 @@ constexpr bool ist_strich(char32_t c) noexcept {
          c == 0xff0d;
 }
 
+// How far angleichen goes: digits and minus signs only (a number field's
+// text), also without formatting marks (a J'ebeem date's text), or also
+// with the day's other separators as "." (a Gregorian day's text).
+enum class Angleichung { zahl, jebeem, tag };
+
 // Appends `text` to `aus` with the digits of every script as ASCII digits
-// and hyphens and minus signs as "-"; with `tag`, for a day's text, also
-// the other separators as "." and without formatting marks.
-void angleichen(std::string& aus, std::string_view text, bool tag) {
+// and hyphens and minus signs as "-", and more as `weite` says.
+void angleichen(std::string& aus, std::string_view text, Angleichung weite) {
+  const bool tag = weite == Angleichung::tag;
+  const bool ohne_marken = weite != Angleichung::zahl;
   while (!text.empty()) {
     const auto b = static_cast<unsigned char>(text[0]);
     const std::optional<Zeichen> z =
@@ -120,7 +126,7 @@ void angleichen(std::string& aus, std::string_view text, bool tag) {
       aus += '-';
     } else if (tag && (z->code == 0x66b || z->code == 0xff0e)) {
       aus += '.';
-    } else if (!tag || !ist_formatzeichen(z->code)) {
+    } else if (!ohne_marken || !ist_formatzeichen(z->code)) {
       aus += text.substr(0, z->laenge);
     }
     text.remove_prefix(z->laenge);
@@ -250,7 +256,7 @@ std::string zitiert(std::string_view text, Zitierweise weise,
 std::string mit_ascii_ziffern(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  angleichen(aus, text, false);
+  angleichen(aus, text, Angleichung::zahl);
   return aus;
 }
 
@@ -319,7 +325,7 @@ Gelesen<TDate> lies_gregorianisch(std::string_view text, Zitierweise weise) {
   if (std::any_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || c == ',';
       })) {
-    angleichen(angeglichen, text, true);
+    angleichen(angeglichen, text, Angleichung::tag);
     tag = angeglichen;
   }
   tag = ohne_leerraum(tag);
@@ -335,9 +341,29 @@ Gelesen<TDate> lies_gregorianisch(std::string_view text, Zitierweise weise) {
 std::optional<int> tageswort(std::string_view text) noexcept {
   static constexpr std::pair<std::string_view, int> woerter[] = {
       {"gestern", -1}, {"heute", 0}, {"morgen", 1}};
-  if (text.size() < 5 || text.size() > 7) return std::nullopt;  // a date
-  for (const auto& [wort, tage] : woerter) {
-    if (gleich_ohne_gross_klein(text, wort)) return tage;
+  // The word's letters, read as a day is: formatting marks passed over
+  // wherever they stand, blanks around it.
+  char buchstaben[7];
+  std::size_t n = 0;
+  bool hinter_wort = false;
+  while (!text.empty()) {
+    const auto b = static_cast<unsigned char>(text[0]);
+    const std::optional<Zeichen> z = utf8_zeichen(text);
+    if (!z) return std::nullopt;
+    text.remove_prefix(z->laenge);
+    if (b >= 0x80 && ist_formatzeichen(z->code)) continue;
+    if (ist_leerraum(z->code)) {
+      hinter_wort = n > 0;
+      continue;
+    }
+    if (b >= 0x80 || hinter_wort || n == std::size(buchstaben)) {
+      return std::nullopt;
+    }
+    buchstaben[n++] = static_cast<char>(b);
+  }
+  const std::string_view wort(buchstaben, n);
+  for (const auto& [name, tage] : woerter) {
+    if (gleich_ohne_gross_klein(wort, name)) return tage;
   }
   return std::nullopt;
 }
@@ -359,7 +385,17 @@ Gelesen<JebeemDatum> lies_jebeem(std::string_view text, Zitierweise weise) {
       "stummen Zeit\".";
   static constexpr std::string_view nachsatz[] = {"nach", "der", "stummen",
                                                   "Zeit"};
-  const std::vector<std::string_view> w = woerter(text);
+  // Digits, minus signs and formatting marks as a Gregorian day takes
+  // them; the refusal quotes the text as it came.
+  std::string angeglichen;
+  std::string_view gelesen = text;
+  if (std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+      })) {
+    angleichen(angeglichen, text, Angleichung::jebeem);
+    gelesen = angeglichen;
+  }
+  const std::vector<std::string_view> w = woerter(gelesen);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
     return abweisen(text, form, weise);
   }

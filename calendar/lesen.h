@@ -20,6 +20,8 @@
 //       "'‹U+200B›' ist kein Datum der Form "
 //       "JJJJ-MM-TT oder TT.MM.JJJJ."
 //   *lies_jebeem("6. Vriha'vriha 524") == JebeemDatum{6, 3, 3, 524}
+//   *lies_jebeem("٦. Vriha'vriha \u2212٢٩") == JebeemDatum{6, 3, 3, -29}
+//   *tageswort("\u200Eheute\u200E") == 0
 //   ganzzahl("-17") == -17
 //   ganzzahl_im_bereich("5000", 0, 2405) == 2405
 //   mit_ascii_ziffern("\u2212٢٩") == "-29"
@@ -46,7 +48,12 @@
 // nach der stummen Zeit": the suffix may be left off, names and suffix are
 // read in any case, the year may be negative, and the apostrophe may be
 // the typographic ’ or ʼ, or the acute accent ´ that German keyboards
-// give beside the backspace key. Other numbers are read in ASCII digits.
+// give beside the backspace key. Its day and year are read as a Gregorian
+// day's numbers are: digits of every script, the same hyphens and minus
+// signs for "-", and formatting marks ignored wherever they stand (so a
+// zero-width space is no blank between its words). The words "heute",
+// "gestern" and "morgen" are read the same way too: marks ignored, blanks
+// around them. Other numbers are read in ASCII digits.
 // Whether a day is valid and in range is decided by `serial` (serial.h)
 // alone.
 //
@@ -155,8 +162,9 @@ std::string mit_ascii_ziffern(std::string_view text);
 Gelesen<TDate> lies_gregorianisch(std::string_view text,
                                   Zitierweise weise = Zitierweise::terminal);
 
-// For "gestern", "heute" and "morgen" (in any case) the days from today:
-// -1, 0 or 1; nothing for any other text.
+// For "gestern", "heute" and "morgen" (in any case, formatting marks
+// ignored, blanks around allowed) the days from today: -1, 0 or 1;
+// nothing for any other text.
 std::optional<int> tageswort(std::string_view text) noexcept;
 
 // A DATUM: "heute" is the day `heute`, "gestern" the day before, "morgen"

@@ -92,7 +92,7 @@ emcmake cmake -S "$quelle" -B "$bau/web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$bau/web" --target seite npm_paket >>"$bau/web.log" 2>&1 ||
   { cat "$bau/web.log" >&2; exit 1; }
 cp "$bau/web/web/jebeem-datum.html" \
-  "$bau/web/web/jebeem-kalender-$version.tgz" "$ziel"/
+  "$bau/web/npm/jebeem-kalender-$version.tgz" "$ziel"/
 
 (cd "$ziel" && sha256sum -- * >SHA256SUMS)
 cat "$ziel/SHA256SUMS"

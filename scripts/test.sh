@@ -14,11 +14,16 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_sicherstellen "${BAUPAKETE[@]}" libgtest-dev googletest \
   clang libclang-rt-14-dev dpkg-dev desktop-file-utils lintian appstream \
-  python3-icalendar khal bash-completion devscripts faketime make unicode-data \
+  python3-icalendar gir1.2-ical-3.0 python3-gi khal bash-completion devscripts faketime make unicode-data \
   qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
+# The npm package's test tools (TypeScript, Jest, Vitest, and the calendar
+# packages its benchmark compares), at the versions of their lockfile,
+# once before the first build: the tests then run offline.
+command -v npm >/dev/null || pakete_sicherstellen npm
+npm ci --prefix tests/web/werkzeuge --no-audit --no-fund --loglevel=error
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

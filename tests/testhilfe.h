@@ -68,17 +68,11 @@ inline std::vector<BekannterTag> bekannte_tage() {
 
 #include "calendar/utf8.h"
 
-// A row of tests/eingefuegte_tage.tsv (whose head says more): a Gregorian
-// day as other programs hand it over, and what the front ends make of it.
-struct EingefuegterTag {
-  std::string eingabe;         // UTF-8
-  std::string tag;             // "JJJJ-MM-TT"; empty when refused
-  std::string meldung;         // as the window and the page show it
-  std::string meldung_jebeem;  // as jebeem writes it
-};
-
-// The table's rows; the program ends when it cannot be read.
-inline std::vector<EingefuegterTag> eingefuegte_tage() {
+// The rows of one of the tables beside tests/eingefuegte_tage.tsv, each
+// as its columns, with \uXXXX, \UXXXXXXXX and \\ as their characters;
+// the program ends when it cannot be read.
+inline std::vector<std::vector<std::string>> eingefuegte_zeilen(
+    const std::string& name) {
   const auto zeichen = [](const std::string& feld) {
     std::string aus;
     for (std::size_t i = 0; i < feld.size(); ++i) {
@@ -98,9 +92,10 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
     }
     return aus;
   };
-  std::ifstream datei(JEBEEM_EINGEFUEGTE_TAGE);
+  const std::string tage = JEBEEM_EINGEFUEGTE_TAGE;
+  std::ifstream datei(tage.substr(0, tage.rfind('/') + 1) + name);
   if (!datei) std::abort();
-  std::vector<EingefuegterTag> tage;
+  std::vector<std::vector<std::string>> zeilen;
   for (std::string zeile; std::getline(datei, zeile);) {
     if (zeile.empty() || zeile[0] == '#') continue;
     std::vector<std::string> spalten;
@@ -110,16 +105,54 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
       if (tab == std::string::npos) break;
       anfang = tab + 1;
     }
-    EingefuegterTag t;
-    t.eingabe = spalten[0];
-    const std::string& ergebnis = spalten.at(1);
-    const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
-                     ergebnis[7] == '-' && ergebnis[0] != '\'';
-    (tag ? t.tag : t.meldung) = ergebnis;
-    t.meldung_jebeem = spalten.size() > 2 ? spalten[2] : t.meldung;
-    tage.push_back(t);
+    if (spalten.size() < 2) std::abort();
+    zeilen.push_back(std::move(spalten));
+  }
+  return zeilen;
+}
+
+// A pasted text and what the front ends make of it: the day it names, or
+// the messages.
+struct EingefuegterTag {
+  std::string eingabe;         // UTF-8
+  std::string tag;             // "JJJJ-MM-TT"; empty when refused
+  std::string meldung;         // as the window and the page show it
+  std::string meldung_jebeem;  // as jebeem writes it
+};
+
+// The columns from `erste` on as an EingefuegterTag.
+inline EingefuegterTag eingefuegter_tag(const std::vector<std::string>& spalten,
+                                        std::size_t erste = 0) {
+  EingefuegterTag t;
+  t.eingabe = spalten.at(erste);
+  const std::string& ergebnis = spalten.at(erste + 1);
+  const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
+                   ergebnis[7] == '-' && ergebnis[0] != '\'';
+  (tag ? t.tag : t.meldung) = ergebnis;
+  t.meldung_jebeem =
+      spalten.size() > erste + 2 ? spalten[erste + 2] : t.meldung;
+  return t;
+}
+
+// The rows of tests/eingefuegte_tage.tsv (whose head says more): Gregorian
+// days as other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_tage() {
+  std::vector<EingefuegterTag> tage;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_tage.tsv")) {
+    tage.push_back(eingefuegter_tag(z));
   }
   return tage;
+}
+
+// The rows of tests/eingefuegte_jebeem_texte.tsv (whose head says more):
+// J'ebeem dates (`jebeem` true) or the words for days near today, as
+// other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_jebeem_texte(bool jebeem) {
+  std::vector<EingefuegterTag> texte;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_jebeem_texte.tsv")) {
+    if ((z[0] == "r") == jebeem) texte.push_back(eingefuegter_tag(z, 1));
+  }
+  return texte;
 }
 #endif
 

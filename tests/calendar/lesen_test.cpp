@@ -484,8 +484,14 @@ TEST(LiesDatum, Keywords) {
       "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
   EXPECT_THROW(lies_datum("gestern", erster_tag).oder_werfen(), Fehler);
   EXPECT_THROW(lies_datum("übermorgen", 135992).oder_werfen(), Fehler);
-  EXPECT_THROW(lies_datum("heute ", 135992).oder_werfen(),
-               Fehler);  // callers trim first
+  // Read as a day is: formatting marks passed over, blanks around.
+  EXPECT_EQ(lies_datum(" heute\u00A0", 135992).oder_werfen(), 135992);
+  EXPECT_EQ(lies_datum("\u200Egest\u200Bern\u2069", 135992).oder_werfen(),
+            135991);
+  EXPECT_THROW(lies_datum("heu te", 135992).oder_werfen(), Fehler);
+  EXPECT_THROW(lies_datum("heute\xE2", 135992).oder_werfen(), Fehler);
+  EXPECT_FALSE(tageswort("heutee"));
+  EXPECT_FALSE(tageswort("gesterngestern"));
 }
 
 TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {

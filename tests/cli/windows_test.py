@@ -158,6 +158,36 @@ class EingefuegteTage(unittest.TestCase):
         self.assertEqual(lauf.returncode, 1)
 
 
+class EingefuegteJebeemTexte(unittest.TestCase):
+    """J'ebeem dates and the words for days near today as other programs
+    hand them over (tests/eingefuegte_jebeem_texte.tsv), read by the rule
+    of the days above, with -r and without."""
+
+    def test_arguments_and_lines(self):
+        for jebeem_daten in (True, False):
+            with self.subTest(r=jebeem_daten):
+                texte = eingefuegte_tage.jebeem_texte(jebeem_daten)
+                vorne = ["-r"] if jebeem_daten else []
+                aus = "".join(
+                    ((tag.isoformat() if jebeem_daten else jebeem_text(tag))
+                     if tag else "") + "\n"
+                    for (_, tag, _, _) in texte).encode()
+                lauf = jebeem(*vorne, *[e for (e, _, _, _) in texte])
+                self.assertEqual(lauf.stdout, aus)
+                self.assertEqual(lauf.stderr.decode(), "".join(
+                    f"jebeem: {meldung}\n"
+                    for (_, tag, _, meldung) in texte if not tag))
+                self.assertEqual(lauf.returncode, 1)
+                lauf = jebeem(*vorne, eingabe=zeilen(e for (e, _, _, _)
+                                                     in texte))
+                self.assertEqual(lauf.stdout, aus)
+                self.assertEqual(lauf.stderr.decode(), "".join(
+                    f"jebeem: Zeile {i}: {meldung}\n"
+                    for i, (_, tag, _, meldung) in enumerate(texte, 1)
+                    if not tag))
+                self.assertEqual(lauf.returncode, 1)
+
+
 class MeldungenUndRueckgabe(unittest.TestCase):
     FAELLE = [
         # (Argumente, Standardeingabe, Ausgabe, Fehlerausgabe, Rückgabewert)

@@ -131,8 +131,13 @@ class FensterTest : public QObject {
   QLineEdit* eingabefeld() {
     return kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
   }
+  // The typed-date field's hint, beside the calendar in the window.
   QLabel* hinweisfeld() {
-    return kalender()->findChild<QLabel*>(QStringLiteral("kal_hinweis"));
+    return fenster->findChild<QLabel*>(QStringLiteral("kal_hinweis"));
+  }
+  // The widget's rectangle on the screen.
+  static QRect global(const QWidget* w) {
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
   }
   // The day grid's cell that shows `tag` in the month shown.
   QModelIndex zelle(QDate tag) {
@@ -428,6 +433,7 @@ class FensterTest : public QObject {
     QFETCH(QString, knopf);
     QFETCH(QList<int>, pickerwerte);
     QFETCH(QString, meldung);
+    const QString tie = "'17.12.2270' ist kein gültiges Datum.";
     picker(pickerwerte[0], pickerwerte[1], pickerwerte[2], pickerwerte[3]);
     inp("inp_Jbeem")->setText(QStringLiteral("vorher"));
     inp("inp_undwiederzurueck")->setText(QStringLiteral("vorher"));
@@ -441,15 +447,66 @@ class FensterTest : public QObject {
     QCOMPARE(box->titel, QStringLiteral("fenster_test"));
     QCOMPARE(box->symbol, QMessageBox::Critical);
     QVERIFY(ist_programmsymbol(box->fenstersymbol));
-    // Nothing changed, and the window still works once settings allow it.
+    // The settings change nothing; a failure of the command's own input
+    // empties its result (noStaleAnswer). The window still works once
+    // settings allow it.
+    const bool eigene_eingabe = meldung != tie;
     QCOMPARE(inp("inp_Jbeem")->text(), QStringLiteral("vorher"));
-    QCOMPARE(inp("inp_undwiederzurueck")->text(), QStringLiteral("vorher"));
+    QCOMPARE(inp("inp_undwiederzurueck")->text(),
+             eigene_eingabe ? QString() : QStringLiteral("vorher"));
     QCOMPARE(picker(), pickerwerte);
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     einstellungen = deutsch;
     klick("Button1");
     QCOMPARE(inp("inp_Jbeem")->text(),
              QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
+  }
+
+  // Conversions that fail for their own input after good ones
+  // (tests/fehlschlaege.tsv, the page's table too): the message in the
+  // error box, the result the command would have written emptied, the
+  // other direction's result left.
+  void noStaleAnswer_data() {
+    QTest::addColumn<bool>("vorwaerts");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("meldung");
+    for (const auto& z : eingefuegte_zeilen("fehlschlaege.tsv")) {
+      QTest::addRow("%s %s", z[0].c_str(), z[1].c_str())
+          << (z[0] == "v") << QString::fromStdString(z[1])
+          << QString::fromStdString(z.at(2));
+    }
+  }
+  void noStaleAnswer() {
+    QFETCH(bool, vorwaerts);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, meldung);
+    klick_auf(QDate(2272, 4, 30));
+    klick("Button1");
+    klick("Button2");
+    const QString jebeem = inp("inp_Jbeem")->text();
+    QCOMPARE(jebeem,
+             QStringLiteral("6. Vriha'vriha 524 nach der stummen Zeit"));
+    QCOMPARE(inp("inp_undwiederzurueck")->text(), QStringLiteral("30.04.2272"));
+    std::optional<Box> box;
+    if (vorwaerts) {
+      klick_auf(QDate(2272, 4, 30));
+      tippen(eingabe);
+      box = mit_box([&] { klick("Button1"); });
+    } else {
+      const QStringList teile = eingabe.split(QLatin1Char(' '));
+      QCOMPARE(teile.size(), 4);
+      const auto name = [](const QString& t) {
+        return t == QLatin1String("-") ? -1 : t.toInt();
+      };
+      picker(teile[0].toInt(), name(teile[1]), name(teile[2]),
+             teile[3].toInt());
+      box = mit_box([&] { klick("Button2"); });
+    }
+    QVERIFY(box);
+    QCOMPARE(box->text, meldung);
+    QCOMPARE(inp("inp_Jbeem")->text(), vorwaerts ? QString() : jebeem);
+    QCOMPARE(inp("inp_undwiederzurueck")->text(),
+             vorwaerts ? QStringLiteral("30.04.2272") : QString());
   }
 
   void reverseWritesTheUsersFormat_data() {
@@ -662,7 +719,7 @@ class FensterTest : public QObject {
       QCOMPARE(QAccessible::queryAccessibleInterface(eingabefeld())
                    ->text(QAccessible::Description),
                hinweis);
-      QVERIFY(!hinweisfeld()->geometry().intersects(eingabefeld()->geometry()));
+      QVERIFY(!global(hinweisfeld()).intersects(global(eingabefeld())));
       QCOMPARE(eingabefeld()->text(), getippt);
       taste(Qt::Key_Escape);
       QVERIFY(!eingabefeld()->isVisible());
@@ -841,7 +898,9 @@ class FensterTest : public QObject {
              meldung);
     QCOMPARE(QString(hinweis->text()).remove(QChar(0x200B)), meldung);
     QVERIFY(passt(hinweis));
-    QVERIFY(kalender()->rect().contains(hinweis->geometry()));
+    // In the window, and over no day of the calendar.
+    QVERIFY(global(fenster.get()).contains(global(hinweis)));
+    QVERIFY(!global(raster()).intersects(global(hinweis)));
 
     bool gesehen = false;
     QTimer::singleShot(0, [&] {

@@ -298,6 +298,24 @@ class SeiteTest(MitDeutschemBrowser):
                         self.assertEqual(self.s.meldung(), meldung)
                         self.assertEqual(self.s.wert(JEBEEM), "")
 
+    def test_pasted_jebeem_dates(self):
+        """J'ebeem dates as other programs hand them over (the table jebeem
+        -r is tested with), pasted into the J'ebeem text field: read by the
+        rule of the days above, or refused with what does not show named
+        readably."""
+        for (eingabe, tag, meldung, _) in eingefuegte_tage.jebeem_texte():
+            with self.subTest(eingabe=ascii(eingabe)):
+                self.s.einfuegen(EINGABE, eingabe)
+                self.s[EINGABE].send_keys(Keys.ENTER)
+                if tag:
+                    self.assertEqual(self.s.meldung(), "")
+                    self.assertEqual(
+                        self.s.wert(ZURUECK),
+                        f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
+                else:
+                    self.assertEqual(self.s.meldung(), meldung)
+                    self.assertEqual(self.s.wert(ZURUECK), "")
+
     def test_long_paste_stays_in_its_box(self):
         """10,000 characters pasted on a phone: the message quotes the
         start, readably, and breaks into lines inside its box."""
@@ -431,6 +449,37 @@ class SeiteTest(MitDeutschemBrowser):
                 self.s.datum_tippen("2272-04-30")
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), "")
+
+    def test_no_stale_answer(self):
+        """Conversions that fail for their own input after good ones (the
+        window's table too): the message, the result the command would
+        have written emptied, the other direction's result left."""
+        for (richtung, eingabe, meldung) in eingefuegte_tage.fehlschlaege():
+            with self.subTest(richtung=richtung, eingabe=eingabe):
+                self.s = Seite(self.treiber)
+                self.s.datum_tippen("30.04.2272")
+                self.s[UMRECHNEN1].click()
+                self.s[UMRECHNEN2].click()
+                vorher = self.s.ergebnisse()
+                self.assertEqual(vorher, (
+                    "6. Vriha'vriha 524 nach der stummen Zeit",
+                    "30.04.2272"))
+                if richtung == "v":
+                    self.s.datum_tippen(eingabe)
+                    self.s[UMRECHNEN1].click()
+                else:
+                    tag, m1, m2, jahr = eingabe.split(" ")
+                    self.s.waehlen(TAG, tag)
+                    self.s.waehlen(MONAT1, "" if m1 == "-"
+                                   else NAMEN[int(m1)])
+                    self.s.waehlen(MONAT2, "" if m2 == "-"
+                                   else NAMEN[int(m2)].lower())
+                    self.s.jahr_tippen(jahr)
+                    self.s[UMRECHNEN2].click()
+                self.assertEqual(self.s.meldung(), meldung)
+                self.assertEqual(self.s.ergebnisse(),
+                                 ("", vorher[1]) if richtung == "v"
+                                 else (vorher[0], ""))
 
     def test_year_field(self):
         """A year is read as typed, in any script's digits, or refused."""

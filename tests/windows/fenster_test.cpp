@@ -512,7 +512,7 @@ void kurzdatum_der_einstellungen() {
   fall.clear();
 }
 
-// Errors in the error box, the window unchanged and usable afterwards.
+// Errors in the error box, the window usable afterwards.
 void fehler() {
   struct Fall {
     const wchar_t* muster;
@@ -548,8 +548,13 @@ void fehler() {
         GLEICH(box->knoepfe, std::wstring(L"OK"));
         GLEICH(box->symbol, LoadIconW(nullptr, IDI_HAND));
       }
+      // The settings change nothing; a failure of the command's own input
+      // empties the result it would have written, so that no earlier
+      // answer stands beside the new question.
+      const bool eigene_eingabe = c.meldung != tiefehler;
       GLEICH(f.text(TForm1::inp_Jbeem), std::wstring(L"vorher"));
-      GLEICH(f.text(TForm1::inp_undwiederzurueck), std::wstring(L"vorher"));
+      GLEICH(f.text(TForm1::inp_undwiederzurueck),
+             std::wstring(eigene_eingabe ? L"" : L"vorher"));
       GLEICH(f.picker(), picker);
     }
     // Usable on: once the settings allow it, the commands work again.
