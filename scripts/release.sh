@@ -15,8 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen "${BAUPAKETE[@]}" "${WEBPAKETE[@]}" dpkg-dev debhelper \
-  g++-mingw-w64-x86-64-posix nsis strip-nondeterminism git
+pakete_installieren BAUPAKETE WEBPAKETE PAKETBAUPAKETE WINDOWSPAKETE \
+  NPMPAKETE NACHBAUPAKETE
 npm_von_debian
 
 umask 022

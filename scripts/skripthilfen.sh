@@ -60,7 +60,7 @@ BROWSERPAKETE=(chromium chromium-driver python3-selenium firefox-esr
 NPMPAKETE=(nodejs npm)
 # The Windows build, its installer and its tests under wine.
 WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix nsis wine wine64 fonts-wine
-  unzip xvfb xauth xdotool)
+  unzip xvfb xauth xdotool xclip imagemagick)
 # libFuzzer and the sanitizers' runtime.
 FUZZPAKETE=(clang libclang-rt-dev)
 # The release's rebuild in scratch clones, in the German locale.
@@ -149,6 +149,11 @@ pakete_sicherstellen() {
     fi
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0
+  if [ "${JEBEEM_PAKETE_INSTALLIERT:-0}" = 1 ]; then
+    echo "Es fehlen Debian-Pakete, die in keiner Liste in scripts/skripthilfen.sh" \
+      "stehen: ${fehlend[*]}" >&2
+    exit 1
+  fi
   if [ "$(id -u)" -ne 0 ]; then
     echo "Es fehlen Debian-Pakete. Bitte installieren mit:" >&2
     echo "  sudo apt-get install ${fehlend[*]}" >&2

@@ -12,6 +12,9 @@
 # browsers, sanitizers, fuzzing, the release's rebuild) runs on Debian 12
 # only.
 #   scripts/trixie.sh              the stage (as root)
+#   scripts/trixie.sh --system     only the system made and its packages
+#                                  installed (the test command does this
+#                                  while its first stages run)
 #   scripts/trixie.sh --betreten   a shell inside the system, with this
 #                                  tree at /src and everything mounted
 #   JEBEEM_TRIXIE=ORDNER           the system's folder (default
@@ -65,7 +68,8 @@ if [ "${1:-}" = --drinnen ]; then
   exit 0
 fi
 
-ordner=${JEBEEM_TRIXIE:-/var/tmp/jebeem-datum-trixie}
+ordner=${JEBEEM_TRIXIE:-1}
+[ "$ordner" != 1 ] || ordner=/var/tmp/jebeem-datum-trixie
 if [ "$(id -u)" -ne 0 ]; then
   echo "scripts/trixie.sh braucht root (debootstrap, mount, chroot)." >&2
   exit 1
@@ -138,9 +142,15 @@ fi
 # A copy of the tracked and untracked (not ignored) files, as the release
 # takes them; builds in it do not touch this tree.
 rm -rf "$ordner/bau"
-mkdir -p "$ordner/bau/quelle"
+mkdir -p "$ordner/bau/quelle" "$ordner/bau/quelle/build"
 git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' datei; do
     if [ -e "$datei" ] || [ -L "$datei" ]; then printf '%s\0' "$datei"; fi
   done | tar --null -T - -c | tar -x -C "$ordner/bau/quelle"
+if [ "${1:-}" = --system ]; then
+  in_chroot bash -c 'cd /bau/quelle && . scripts/skripthilfen.sh &&
+    testpakete_installieren >/dev/null'
+  echo "Debian 13 in $ordner bereit."
+  exit 0
+fi
 in_chroot bash -c 'cd /bau/quelle && exec scripts/trixie.sh --drinnen'

@@ -27,6 +27,7 @@
 
 #include "tests/testhilfe.h"
 #include "tests/ui/fensterhilfe.h"
+#include "tests/ui/warten.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/monatskalender.h"
 #include "ui/programmstart.h"
@@ -246,7 +247,7 @@ class FensterTest : public QObject {
   // control that swallowed Tab would stop the walk.
   void tabOrder() {
     control<QWidget>("kal_kalender")->setFocus();
-    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    WARTE_COMPARE(fokus(), QStringLiteral("kal_kalender"));
     for (int i = 1; i <= 11; ++i) {
       taste(Qt::Key_Tab);
       QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i % tabfolge.size()]));
@@ -291,7 +292,7 @@ class FensterTest : public QObject {
     inp("inp_Jbeem")->setText(QStringLiteral("vorher"));
     inp("inp_undwiederzurueck")->clear();
     control<QWidget>(steuerelement.toLatin1().constData())->setFocus();
-    QTRY_COMPARE(fokus(), steuerelement);
+    WARTE_COMPARE(fokus(), steuerelement);
 
     this->taste(static_cast<Qt::Key>(taste));
 
@@ -503,7 +504,7 @@ class FensterTest : public QObject {
     getippt.replace(u'#', jahr()->locale().decimalPoint());
     waehrenddessen.replace(u'#', jahr()->locale().decimalPoint());
     jahr()->setFocus();
-    QTRY_VERIFY(jahr()->hasFocus());
+    WARTE_VERIFY(jahr()->hasFocus());
     jahr()->selectAll();
     QTest::keyClick(jahr(), Qt::Key_Delete);
     for (const QChar c : getippt) {
@@ -517,7 +518,7 @@ class FensterTest : public QObject {
     }
     QCOMPARE(jahr()->text(), waehrenddessen);
     control<QPushButton>("Button2")->setFocus();
-    QTRY_VERIFY(!jahr()->hasFocus());
+    WARTE_VERIFY(!jahr()->hasFocus());
     QCOMPARE(jahr()->value(), danach);
     QCOMPARE(jahreswert(*jahr()), danach);
     QCOMPARE(jahr()->text(), QString::number(danach));
@@ -728,7 +729,7 @@ class FensterTest : public QObject {
           liste->view()->selectionModel()->selectedIndexes().value(0).row(),
           liste->currentIndex());
       liste->setFocus();
-      QTRY_COMPARE(fokus(), QString::fromLatin1(name));
+      WARTE_COMPARE(fokus(), QString::fromLatin1(name));
       taste(Qt::Key_Down);
       QCOMPARE(
           liste->view()->selectionModel()->selectedIndexes().value(0).row(),
@@ -987,7 +988,7 @@ class FensterTest : public QObject {
     QCOMPARE(i->text(QAccessible::Name), name);
     QCOMPARE(i->text(QAccessible::Value), vorher);
     w->setFocus();
-    QTRY_COMPARE(fokus(), picker);
+    WARTE_COMPARE(fokus(), picker);
     this->taste(taste);
     QCOMPARE(i->text(QAccessible::Name), name);
     QCOMPARE(i->text(QAccessible::Value), nachher);
@@ -1095,14 +1096,14 @@ class FensterTest : public QObject {
     QToolTip::hideText();
     QTest::mouseMove(raster()->viewport(),
                      raster()->visualRect(zelle(tag)).center());
-    QTRY_COMPARE(QToolTip::text(), text);
+    WARTE_COMPARE(QToolTip::text(), text);
     QVERIFY(QToolTip::isVisible());
 
     QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    WARTE_VERIFY(!QToolTip::isVisible());
     taste(Qt::Key_Right);
     QCOMPARE(kalender()->selectedDate(), tag);
-    QTRY_COMPARE(QToolTip::text(), text);
+    WARTE_COMPARE(QToolTip::text(), text);
     QVERIFY(QToolTip::isVisible());
     // Nothing converts until "umrechnen" is pressed.
     QVERIFY(inp("inp_Jbeem")->text().isEmpty());
@@ -1110,7 +1111,7 @@ class FensterTest : public QObject {
 
   void typedLeapDayConverts() {
     control<QWidget>("kal_kalender")->setFocus();
-    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    WARTE_COMPARE(fokus(), QStringLiteral("kal_kalender"));
     tippen(QStringLiteral("29.02.2272"));
     taste(Qt::Key_Return);
     klick("Button1");
@@ -1123,14 +1124,14 @@ class FensterTest : public QObject {
     for (const char* name : {"cmb_tag", "cmb_monat1", "cmb_monat2"}) {
       QComboBox* liste = cmb(name);
       liste->showPopup();
-      QTRY_VERIFY(liste->view()->isVisible());
+      WARTE_VERIFY(liste->view()->isVisible());
       for (int i = 0; i < liste->count(); ++i) {
         QCOMPARE(
             liste->view()->visualRect(liste->model()->index(i, 0)).height(),
             13);
       }
       liste->hidePopup();
-      QTRY_VERIFY(!liste->view()->isVisible());
+      WARTE_VERIFY(!liste->view()->isVisible());
     }
   }
 

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "tests/ui/fensterhilfe.h"
+#include "tests/ui/warten.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/monatskalender.h"
 #include "ui/programmstart.h"
@@ -86,20 +87,20 @@ class KlickTest : public QObject {
   void tooltipLosesNoClick() {
     auto* raster = kalender()->tagesraster();
     raster->setFocus();
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("--delay"),
             QStringLiteral("20"), QStringLiteral("29.02.2272")});
     tasten({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
 
     auto* weiter = kalender()->findChild<QToolButton*>(
         QStringLiteral("qt_calendar_nextmonth"));
     QVERIFY(weiter);
     klick_auf(weiter);
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 3, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 3, 29));
     klick_auf(weiter);
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 4, 29));
-    QTRY_VERIFY(QToolTip::isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 4, 29));
+    WARTE_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(),
              QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
 
@@ -114,8 +115,8 @@ class KlickTest : public QObject {
     }
 
     klick_auf(control<QPushButton>("Button1"));
-    QTRY_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                 QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
   }
 
   // A click where the tooltip shows goes through it: the day under it is
@@ -124,13 +125,13 @@ class KlickTest : public QObject {
     auto* raster = kalender()->tagesraster();
     klick(raster->viewport()->mapToGlobal(
         raster->visualRect(raster->currentIndex()).center()));
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     // Down a week: the tooltip shows above the row of 7 May, over the row
     // of 30 April.
     tasten({QStringLiteral("key"), QStringLiteral("Down")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 7));
-    QTRY_VERIFY(QToolTip::isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 7));
+    WARTE_VERIFY(QToolTip::isVisible());
     const QRect tipp = tipp_rechteck();
     const QPoint mitte = tipp.center();
     const QModelIndex darunter =
@@ -139,7 +140,7 @@ class KlickTest : public QObject {
     QVERIFY(tag.isValid());
     QVERIFY(tag < QDate(2272, 5, 7));
     klick(mitte);
-    QTRY_COMPARE(kalender()->selectedDate(), tag);
+    WARTE_COMPARE(kalender()->selectedDate(), tag);
   }
   // A right-click in the typed-date field opens the field's own menu and
   // takes nothing: the field stays open with the text as typed, the
@@ -147,28 +148,28 @@ class KlickTest : public QObject {
   void contextMenuLeavesTheTypedDate() {
     auto* raster = kalender()->tagesraster();
     raster->setFocus();
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("--delay"),
             QStringLiteral("20"), QStringLiteral("29.02.2272")});
     auto* feld =
         kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
     QVERIFY(feld);
-    QTRY_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    WARTE_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
     feld->setSelection(3, 2);
     klick(auf_dem_schirm(feld).center(), 3);
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    WARTE_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QVERIFY(feld->isVisible());
     QCOMPARE(feld->text(), QStringLiteral("29.02.2272"));
     QCOMPARE(feld->selectedText(), QStringLiteral("02"));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     tasten({QStringLiteral("key"), QStringLiteral("Escape")});
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY(feld->hasFocus());
+    WARTE_VERIFY(!QApplication::activePopupWidget());
+    WARTE_VERIFY(feld->hasFocus());
     QVERIFY(feld->isVisible());
     QCOMPARE(feld->selectedText(), QStringLiteral("02"));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     tasten({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
     QVERIFY(!feld->isVisible());
   }
 };
