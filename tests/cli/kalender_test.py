@@ -119,12 +119,16 @@ class KalenderdateiTest(unittest.TestCase):
             for _ in range(2):  # a second import updates, not doubles
                 subprocess.run(khal + ["import", "--batch", datei], check=True,
                                capture_output=True, env=umgebung)
-                self.assertEqual(len(os.listdir(kalender)), 1500)
+                # One file a day; khal 0.11.4 (Debian 13) leaves its
+                # scratch copies of the files it updates beside them,
+                # which it does not read as events.
+                self.assertEqual(len([n for n in os.listdir(kalender)
+                                      if n.endswith(".ics")]), 1500)
             liste = subprocess.run(khal + ["list", "2272-04-30", "2272-04-30"],
                                    check=True, capture_output=True, text=True,
                                    env=umgebung)
-            self.assertIn("6. Vriha'vriha 524 nach der stummen Zeit",
-                          liste.stdout)
+            self.assertEqual(liste.stdout.count(
+                "6. Vriha'vriha 524 nach der stummen Zeit"), 1, liste.stdout)
         finally:
             shutil.rmtree(ordner, ignore_errors=True)
 

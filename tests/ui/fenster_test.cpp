@@ -894,9 +894,9 @@ class FensterTest : public QObject {
     QTest::newRow("previous-month arrow")
         << QDate(2272, 4, 30) << "zurueck" << QDate(2272, 3, 30)
         << "5. Vriha'deihu 524 nach der stummen Zeit";
-    QTest::newRow("month menu")
-        << QDate(2272, 4, 30) << "menue" << QDate(2272, 2, 29)
-        << "5. Menkha'noctro 524 nach der stummen Zeit";
+    // The month button's menu: by real clicks through X in klick_test
+    // (monthMenuPicksTheMonth). Under Qt 6.8 on the offscreen platform a
+    // menu takes no synthetic click, though a user's click picks the month.
     QTest::newRow("year editor")
         << QDate(2272, 4, 30) << "jahr" << QDate(2271, 4, 30)
         << "15. Nargo'thalar 524 nach der stummen Zeit";
@@ -920,18 +920,6 @@ class FensterTest : public QObject {
         knopf("qt_calendar_nextmonth");
       } else if (schritt == u"zurueck") {
         knopf("qt_calendar_prevmonth");
-      } else if (schritt == u"menue") {
-        // The month button opens its menu; a click picks February.
-        QTimer::singleShot(0, [] {
-          auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-          QVERIFY(menue);
-          QAction* februar = menue->actions().value(1);
-          QVERIFY(februar);
-          QCOMPARE(februar->text(), QStringLiteral("Februar"));
-          QTest::mouseClick(menue, Qt::LeftButton, {},
-                            menue->actionGeometry(februar).center());
-        });
-        knopf("qt_calendar_monthbutton");
       } else if (schritt == u"jahr") {
         knopf("qt_calendar_yearbutton");
         auto* jahreszahl = kalender()->findChild<QSpinBox*>(

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -142,6 +143,41 @@ class KlickTest : public QObject {
     klick(mitte);
     WARTE_COMPARE(kalender()->selectedDate(), tag);
   }
+  // The month button's menu, by real clicks: February picked from
+  // 30.04.2272 shows February and selects its last day, 29.02.2272, which
+  // "umrechnen" converts. The menu has an event loop of its own while it
+  // is open: a timer, which runs in it, clicks February once it shows.
+  void monthMenuPicksTheMonth() {
+    kalender()->setSelectedDate(QDate(2272, 4, 30));
+    auto* monat = kalender()->findChild<QToolButton*>(
+        QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(monat);
+    bool geklickt = false;
+    QString eintrag;
+    QTimer suche;
+    connect(&suche, &QTimer::timeout, [&] {
+      auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menue || !menue->isVisible()) return;
+      suche.stop();
+      QAction* februar = menue->actions().value(1);
+      if (!februar) return;
+      eintrag = februar->text();
+      klick(menue->mapToGlobal(menue->actionGeometry(februar).center()));
+      geklickt = true;
+    });
+    suche.start(50);
+    klick_auf(monat);
+    WARTE_VERIFY(geklickt);
+    QCOMPARE(eintrag, QStringLiteral("Februar"));
+    WARTE_VERIFY(!QApplication::activePopupWidget());
+    WARTE_COMPARE(kalender()->monthShown(), 2);
+    QCOMPARE(kalender()->yearShown(), 2272);
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    klick_auf(control<QPushButton>("Button1"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  QStringLiteral("5. Menkha'noctro 524 nach der stummen Zeit"));
+  }
+
   // A right-click in the typed-date field opens the field's own menu and
   // takes nothing: the field stays open with the text as typed, the
   // selection stays, and Escape back in the field, Enter takes the day.
