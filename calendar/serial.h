@@ -147,25 +147,6 @@ std::string tmj_text(TDate s);
 // and month, four for the year.
 std::string tmj_text(const GregorianischesDatum& tag);
 
-// The first year at or after `ab` whose calendar is that of `jahr`: `jahr`
-// itself when it is not before `ab`, else `jahr` moved on by whole
-// 400-year cycles. 400 Gregorian years hold 146,097 days, 20,871 weeks, so
-// every day of the moved year has the weekday of its day in `jahr`, and
-// the leap years fall alike. For date writers that cannot hold early
-// years, such as Windows' before 1601.
-constexpr std::int64_t jahr_mit_gleichem_kalender(std::int64_t jahr,
-                                                  std::int64_t ab) noexcept {
-  constexpr std::int64_t zyklus = 400;
-  static_assert(
-      (std::chrono::sys_days{std::chrono::year{2000 + zyklus} / 1 / 1} -
-       std::chrono::sys_days{std::chrono::year{2000} / 1 / 1})
-              .count() %
-          7 ==
-      0);
-  return jahr >= ab ? jahr
-                    : jahr + zyklus * ((ab - jahr + zyklus - 1) / zyklus);
-}
-
 // "JJJJ-MM-TT". Precondition: `s` passes `im_bereich`.
 std::string iso_text(TDate s);
 

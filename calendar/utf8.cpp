@@ -64,7 +64,12 @@ std::size_t zeichenanfang(std::string_view text, std::size_t stelle) noexcept {
          (static_cast<unsigned char>(text[n]) & 0xc0u) == 0x80u) {
     --n;
   }
-  return n == 0 ? stelle : n;
+  // Back at 0 with a continuation byte there, no character starts before
+  // `stelle`.
+  const bool ohne_anfang =
+      n == 0 && !text.empty() &&
+      (static_cast<unsigned char>(text[0]) & 0xc0u) == 0x80u;
+  return ohne_anfang ? stelle : n;
 }
 
 void utf8_anhaengen(std::string& aus, char32_t code) {

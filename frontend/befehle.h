@@ -16,9 +16,11 @@
 //   r.tag == 135992
 //
 // Both commands read the tie day from the text "17.12.2270" under the
-// settings first; when they cannot read it, Fehler "'17.12.2270' ist kein
-// gültiges Datum." leaves the command before it gives anything. Every
-// Fehler carries a complete German sentence.
+// settings before they convert, the reverse command after checking its
+// name parts and its day (so that a missing name part is said first).
+// When the tie day cannot be read, Fehler
+// "'17.12.2270' ist kein gültiges Datum." leaves the command before it
+// gives anything. Every Fehler carries a complete German sentence.
 #pragma once
 
 #include <array>

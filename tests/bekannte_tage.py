@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The rows of bekannte_tage.tsv beside this file (its head says more), for
 the Python tests: (Gregorian day, (tag, monat1, monat2, jahr), text,
-origin)."""
+origin, rule)."""
 import datetime
 import os
 
@@ -16,7 +16,8 @@ def lesen():
             zeile = zeile.rstrip("\n")
             if not zeile or zeile.startswith("#"):
                 continue
-            tag, felder, text, herkunft = zeile.split("\t")
+            tag, felder, text, herkunft, regel = zeile.split("\t")
             tage.append((datetime.date.fromisoformat(tag),
-                         tuple(int(f) for f in felder.split()), text, herkunft))
+                         tuple(int(f) for f in felder.split()), text, herkunft,
+                         regel))
     return tage

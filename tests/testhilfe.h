@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What several C++ tests need: the message of a refused call, the table
-// of pasted days that every front end's tests read, and, for the window's
-// tests, a watcher that reads and closes message boxes.
+// What several C++ tests need: the message of a refused call, the tables
+// of known days and of pasted days that every front end's tests read, and,
+// for the window's tests, a watcher that reads and closes message boxes.
 #pragma once
 
 #include <exception>
@@ -18,6 +18,48 @@ std::string meldung_von(Aufruf&& aufruf) {
   }
   return "(nichts geworfen)";
 }
+
+#ifdef JEBEEM_BEKANNTE_TAGE
+#include <cstdint>
+#include <sstream>
+#include <vector>
+
+// A row of tests/bekannte_tage.tsv (whose head says more): a Gregorian day
+// and its J'ebeem date, published or computed once outside the program.
+struct BekannterTag {
+  std::int32_t jahr, monat, tag;                   // Gregorian
+  std::int32_t j_tag, j_monat1, j_monat2, j_jahr;  // J'ebeem
+  std::string text, herkunft, regel;
+};
+
+// The table's rows; the build puts the file into the test as a text (see
+// tests/CMakeLists.txt), so that it reads the same under node and wine.
+inline std::vector<BekannterTag> bekannte_tage() {
+  static constexpr const char* tabelle =
+#include "bekannte_tage.inc"
+      ;
+  std::istringstream datei(tabelle);
+  std::vector<BekannterTag> tage;
+  for (std::string zeile; std::getline(datei, zeile);) {
+    if (zeile.empty() || zeile[0] == '#') continue;
+    std::vector<std::string> spalten;
+    std::istringstream felder(zeile);
+    for (std::string s; std::getline(felder, s, '\t');) spalten.push_back(s);
+    BekannterTag t{};
+    const std::string& tag = spalten.at(0);  // JJJJ-MM-TT
+    t.jahr = std::stoi(tag.substr(0, 4));
+    t.monat = std::stoi(tag.substr(5, 2));
+    t.tag = std::stoi(tag.substr(8, 2));
+    std::istringstream(spalten.at(1)) >> t.j_tag >> t.j_monat1 >> t.j_monat2 >>
+        t.j_jahr;
+    t.text = spalten.at(2);
+    t.herkunft = spalten.at(3);
+    t.regel = spalten.at(4);
+    tage.push_back(t);
+  }
+  return tage;
+}
+#endif
 
 #ifdef JEBEEM_EINGEFUEGTE_TAGE
 #include <cstdlib>

@@ -16,7 +16,7 @@
 #include "ui/ansage.h"
 #include "ui/fehlerbox.h"
 #include "ui/programmstart.h"
-#include "ui/zugaenglichkeit.h"
+#include "ui/zugang/zugaenglichkeit.h"
 #include "ui_tform1.h"
 
 TForm1::TForm1(QWidget* parent)

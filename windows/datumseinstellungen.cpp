@@ -2,6 +2,7 @@
 #include "windows/datumseinstellungen.h"
 
 #include "frontend/datumsmuster.h"
+#include "windows/jahre.h"
 #include "windows/text.h"
 
 SYSTEMTIME systemtag(const jebeem::GregorianischesDatum& tag) {
@@ -32,7 +33,7 @@ std::wstring kurzdatum(jebeem::TDate s, const std::string& muster) {
   // An earlier year is written as one with the same calendar, its own
   // number put into the pattern as text.
   datum.jahr = static_cast<std::int32_t>(
-      jebeem::jahr_mit_gleichem_kalender(jahr, erstes_systemjahr));
+      jahr_mit_gleichem_kalender(jahr, erstes_systemjahr));
   const SYSTEMTIME tag = systemtag(datum);
   const std::string format = jahr >= erstes_systemjahr
                                  ? jebeem::mit_vollem_jahr(muster)

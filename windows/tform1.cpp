@@ -16,44 +16,12 @@
 #include "frontend/fensterplan.h"
 #include "windows/datumseinstellungen.h"
 #include "windows/meldungen.h"
+#include "windows/plan.h"
 #include "windows/text.h"
 
 namespace {
 
 constexpr wchar_t klassenname[] = L"JebeemDatumTForm1";
-constexpr DWORD fensterstil = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
-// The control with the id `id` in the window's description; the ids
-// follow its order.
-constexpr const fensterplan::Steuerelement& plan(int id) {
-  return fensterplan::steuerelemente[id - TForm1::kal_kalender];
-}
-static_assert(std::size(fensterplan::steuerelemente) ==
-              TForm1::spe_jahr_knoepfe - TForm1::kal_kalender);
-static_assert([] {
-  const std::pair<int, std::string_view> namen[] = {
-      {TForm1::kal_kalender, "kal_kalender"},
-      {TForm1::Button1, "Button1"},
-      {TForm1::inp_Jbeem, "inp_Jbeem"},
-      {TForm1::Memo1, "Memo1"},
-      {TForm1::cmb_tag, "cmb_tag"},
-      {TForm1::cmb_monat1, "cmb_monat1"},
-      {TForm1::cmb_monat2, "cmb_monat2"},
-      {TForm1::spe_jahr, "spe_jahr"},
-      {TForm1::Button2, "Button2"},
-      {TForm1::inp_undwiederzurueck, "inp_undwiederzurueck"},
-      {TForm1::mem2, "mem2"},
-      {TForm1::Label1, "Label1"},
-      {TForm1::Label2, "Label2"}};
-  return std::all_of(std::begin(namen), std::end(namen), [](const auto& n) {
-    return plan(n.first).name == n.second;
-  });
-}());
-static_assert(fensterplan::tabstopps == TForm1::Label1 - TForm1::kal_kalender);
-
-constexpr int knopfbreite = 15;  // the year field's up-down buttons
-constexpr int jahresrand = 1;    // the year field's left text margin
-constexpr int sichtbare_zeilen = 15;
 
 // A text of the description as an edit control shows it: lines end in
 // CR LF.
@@ -64,11 +32,6 @@ std::wstring windows_zeilen(std::string_view text) {
     aus += c;
   }
   return aus;
-}
-
-// `wert` pixels at 96 dpi in pixels at `dpi`.
-int skaliert(int wert, UINT dpi) {
-  return MulDiv(wert, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
 // Memos give Tab and Escape to the window (Tab moves on, Escape presses
@@ -91,6 +54,8 @@ LRESULT CALLBACK memonachricht(HWND fenster, UINT nachricht, WPARAM w, LPARAM l,
 }
 
 }  // namespace
+
+using namespace fensterplan_win;
 
 HWND TForm1::erzeugen(HINSTANCE instanz) {
   WNDCLASSEXW klasse{};
@@ -237,13 +202,6 @@ void TForm1::bei_naechstem_element(WPARAM w, bool ist_element) {
   if (ziel) SetFocus(ziel);
 }
 
-void TForm1::bei_dpi_wechsel(UINT dpi, const RECT& vorschlag) {
-  SetWindowPos(fenster_, nullptr, vorschlag.left, vorschlag.top,
-               vorschlag.right - vorschlag.left,
-               vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  anordnen(dpi);
-}
-
 void TForm1::bei_aktivierung(int zustand) {
   // The focus goes back where it was, at first to the calendar.
   if (zustand == WA_INACTIVE) {
@@ -327,103 +285,6 @@ void TForm1::namen_setzen() {
   }
   // The year field's buttons belong to it.
   zugangsnamen_.benennen(jahr_.knoepfe(), breit(plan(spe_jahr).zugangsname));
-}
-
-void TForm1::anordnen(UINT dpi) {
-  dpi_ = dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
-  schrift_setzen();
-  for (int id = kal_kalender; id < spe_jahr_knoepfe; ++id) {
-    const fensterplan::Rechteck& p = plan(id).platz;
-    const HWND h = element(id);
-    if (id == spe_jahr) {
-      jahr_.anordnen(
-          {s(p.links), s(p.oben), s(p.links + p.breite), s(p.oben + p.hoehe)},
-          s(knopfbreite), s(jahresrand));
-    } else if (id == cmb_tag || id == cmb_monat1 || id == cmb_monat2) {
-      liste_anordnen(h, p);
-    } else {
-      int breite = s(p.breite);
-      if (id == Label1 || id == Label2) {
-        // Labels take the width of their text, keeping their place.
-        breite = std::max(breite, textbreite(h));
-      }
-      MoveWindow(h, s(p.links), s(p.oben), breite, s(p.hoehe), TRUE);
-    }
-  }
-  client_groesse_setzen();
-  InvalidateRect(fenster_, nullptr, TRUE);
-}
-
-int TForm1::s(int wert) const { return skaliert(wert, dpi_); }
-
-void TForm1::schrift_setzen() {
-  LOGFONTW art{};
-  art.lfHeight = -s(fensterplan::schrifthoehe);
-  art.lfCharSet = DEFAULT_CHARSET;
-  art.lfQuality = CLEARTYPE_QUALITY;
-  wcscpy_s(art.lfFaceName, breit(fensterplan::schriftart).c_str());
-  const HFONT alt = schrift_;
-  schrift_ = CreateFontIndirectW(&art);
-  for (int id = kal_kalender; id <= spe_jahr_knoepfe; ++id) {
-    SendMessageW(element(id), WM_SETFONT, reinterpret_cast<WPARAM>(schrift_),
-                 FALSE);
-  }
-  if (alt) DeleteObject(alt);
-}
-
-int TForm1::textbreite(HWND beschriftung) const {
-  const std::wstring text = fenstertext(beschriftung);
-  const HDC dc = GetDC(beschriftung);
-  const HGDIOBJ vorher = SelectObject(dc, schrift_);
-  SIZE ausmass{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()),
-                        &ausmass);
-  SelectObject(dc, vorher);
-  ReleaseDC(beschriftung, dc);
-  return ausmass.cx;
-}
-
-void TForm1::liste_anordnen(HWND liste, const fensterplan::Rechteck& p) {
-  // A drop-down list's height includes its open list.
-  MoveWindow(liste, s(p.links), s(p.oben), s(p.breite),
-             s(p.hoehe) + sichtbare_zeilen * s(fensterplan::zeilenhoehe) + s(2),
-             TRUE);
-  // The closed list as high as its place (measured, since the field's
-  // item height leaves the frame to the control), its items 13 high.
-  auto feld = static_cast<int>(
-      SendMessageW(liste, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  for (int versuch = 0; versuch < 4; ++versuch) {
-    RECT r{};
-    GetWindowRect(liste, &r);
-    const int fehlt = s(p.hoehe) - (r.bottom - r.top);
-    if (fehlt == 0) break;
-    feld = std::max(1, feld + fehlt);
-    SendMessageW(liste, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), feld);
-  }
-  // wine keeps its own item height in lists that are not owner-drawn.
-  SendMessageW(liste, CB_SETITEMHEIGHT, 0, s(fensterplan::zeilenhoehe));
-}
-
-void TForm1::client_groesse_setzen() {
-  RECT rahmen{0, 0, s(fensterplan::client_breite),
-              s(fensterplan::client_hoehe)};
-  AdjustWindowRectExForDpi(&rahmen, fensterstil, TRUE, 0, dpi_);
-  SetWindowPos(fenster_, nullptr, 0, 0, rahmen.right - rahmen.left,
-               rahmen.bottom - rahmen.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // The menu bar may take another height than the frame's metrics say.
-  RECT client{};
-  GetClientRect(fenster_, &client);
-  const int mehr_breite = s(fensterplan::client_breite) - client.right;
-  const int mehr_hoehe = s(fensterplan::client_hoehe) - client.bottom;
-  if (mehr_breite != 0 || mehr_hoehe != 0) {
-    RECT fenster{};
-    GetWindowRect(fenster_, &fenster);
-    SetWindowPos(fenster_, nullptr, 0, 0,
-                 fenster.right - fenster.left + mehr_breite,
-                 fenster.bottom - fenster.top + mehr_hoehe,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
 }
 
 void TForm1::FormCreate() { MonatsnamenFuellen(); }

@@ -234,64 +234,15 @@ TEST(Monat, TitleDaysAndNeighbours) {
   }
 }
 
-TEST(NachJebeem, Table) {
-  struct Fall {
-    const char* regel;
-    TDate s;
-    JebeemDatum datum;
-    const char* text;
-  } faelle[] = {
-      {"tie day has the fixed text",
-       tag(2270, 12, 17),
-       {1, 0, 0, 524},
-       "1. Nargo'nargo 524 nach der Stummen Zeit"},
-      {"one forward",
-       tag(2270, 12, 18),
-       {2, 0, 0, 524},
-       "2. Nargo'nargo 524 nach der stummen Zeit"},
-      {"last day of first month",
-       tag(2270, 12, 31),
-       {15, 0, 0, 524},
-       "15. Nargo'nargo 524 nach der stummen Zeit"},
-      {"second month",
-       tag(2271, 1, 1),
-       {1, 0, 1, 524},
-       "1. Nargo'deihu 524 nach der stummen Zeit"},
-      {"start selection",
-       tag(2272, 4, 30),
-       {6, 3, 3, 524},
-       "6. Vriha'vriha 524 nach der stummen Zeit"},
-      {"next year",
-       tag(2275, 1, 28),
-       {4, 0, 0, 525},
-       "4. Nargo'nargo 525 nach der stummen Zeit"},
-      {"day before tie is one step back",
-       tag(2270, 12, 16),
-       {15, 9, 9, 523},
-       "15. Noctro'noctro 523 nach der stummen Zeit"},
-      {"year 2000",
-       tag(2000, 1, 1),
-       {5, 0, 2, 458},
-       "5. Nargo'menkha 458 nach der stummen Zeit"},
-      {"first calendar day",
-       tag(1752, 10, 1),
-       {14, 8, 1, 397},
-       "14. Thalar'deihu 397 nach der stummen Zeit"},
-      {"year 1001",
-       tag(4229, 12, 7),
-       {1, 0, 0, 1001},
-       "1. Nargo'nargo 1001 nach der stummen Zeit"},
-      {"last serial", letzter_tag, geschlossen(2822973), nullptr},
-      {"first serial", erster_tag,
-       geschlossen(static_cast<std::int64_t>(erster_tag - tiedatum)), nullptr},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.regel);
-    const Ergebnis e = nach_jebeem(f.s, tiedatum);
-    EXPECT_EQ(e.datum, f.datum);
-    if (f.text) {
-      EXPECT_EQ(e.text, f.text);
-    }
+TEST(NachJebeem, KnownDays) {
+  // tests/bekannte_tage.tsv: the published days and days computed once
+  // outside the program.
+  for (const BekannterTag& t : bekannte_tage()) {
+    SCOPED_TRACE(t.regel);
+    const Ergebnis e = nach_jebeem(tag(t.jahr, t.monat, t.tag), tiedatum);
+    EXPECT_EQ(e.datum,
+              (JebeemDatum{t.j_tag, t.j_monat1, t.j_monat2, t.j_jahr}));
+    EXPECT_EQ(e.text, t.text);
   }
   // The years the serials reach, as the pickers take them.
   EXPECT_EQ(nach_jebeem(letzter_tag, tiedatum).datum.jahr, 2405);
@@ -333,21 +284,24 @@ TEST(NachJebeem, RefusesWhatIsNoDay) {
             "Der Tag ist keine Zahl.");
 }
 
-TEST(NachGregorianisch, Table) {
+TEST(NachGregorianisch, KnownDays) {
+  for (const BekannterTag& t : bekannte_tage()) {
+    SCOPED_TRACE(t.regel);
+    EXPECT_EQ(
+        nach_gregorianisch(
+            JebeemDatum{t.j_tag, t.j_monat1, t.j_monat2, t.j_jahr}, tiedatum),
+        tag(t.jahr, t.monat, t.tag));
+  }
+}
+
+TEST(NachGregorianisch, FieldsAsTheyCome) {
   struct Fall {
     const char* regel;
     JebeemDatum datum;
     TDate s;
   } faelle[] = {
-      {"tie day", {1, 0, 0, 524}, 135492},
-      {"day before tie", {15, 9, 9, 523}, 135491},
-      {"second month", {1, 0, 1, 524}, 135507},
-      {"start selection", {6, 3, 3, 524}, 135992},
-      {"year 1000", {15, 9, 9, 1000}, 850991},
-      {"year 0", {1, 0, 0, 0}, -650508},
       {"no names selected subtract 165", {1, -1, -1, 524}, 135327},
       {"day out of normal range taken as it comes", {16, 0, 0, 524}, 135507},
-      {"last day", geschlossen(2822973), letzter_tag},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
@@ -503,41 +457,5 @@ TEST(NachJebeemViele, StaysLinear) {
     EXPECT_EQ(aufwand.schritte,
               weitester(tiedatum, *spaet) + weitester(*frueh, tiedatum));
     EXPECT_EQ(aufwand.sortierlaeufe, einer.sortierlaeufe);
-  }
-}
-
-// Date writers that cannot hold years before 1601 write a year with the
-// same calendar instead. Checked against std::chrono's own calendar: for
-// every year it moves, each month keeps its length and the weekday of its
-// first day.
-TEST(JahrMitGleichemKalender, KeepsWeekdaysAndMonthLengths) {
-  using namespace std::chrono;
-  struct Fall {
-    const char* regel;
-    std::int64_t jahr, erwartet;
-  } faelle[] = {
-      {"the first year moves by four cycles", 1, 1601},
-      {"a leap year stays one", 1600, 2000},
-      {"a century that is no leap year", 1500, 1900},
-      {"two cycles when one falls short", 1200, 2000},
-      {"one cycle when it reaches 1601", 1201, 1601},
-      {"1601 itself stays", 1601, 1601},
-      {"later years stay", 2272, 2272},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.regel);
-    EXPECT_EQ(jahr_mit_gleichem_kalender(f.jahr, 1601), f.erwartet);
-  }
-  for (int j = 1; j < 1601; ++j) {
-    const std::int64_t ziel = jahr_mit_gleichem_kalender(j, 1601);
-    ASSERT_GE(ziel, 1601) << j;
-    ASSERT_LT(ziel, 2001) << j;
-    for (unsigned m = 1; m <= 12; ++m) {
-      const year_month vorher{year{j}, month{m}};
-      const year_month nachher{year{static_cast<int>(ziel)}, month{m}};
-      ASSERT_EQ((vorher / last).day(), (nachher / last).day()) << j << "-" << m;
-      ASSERT_EQ(weekday{sys_days{vorher / 1}}, weekday{sys_days{nachher / 1}})
-          << j << "-" << m;
-    }
   }
 }

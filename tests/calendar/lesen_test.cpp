@@ -645,6 +645,12 @@ TEST(Utf8, Utf16AndCutPoints) {
   EXPECT_EQ(zeichenanfang("a😀b", 3), 1u);
   EXPECT_EQ(zeichenanfang("a😀b", 5), 5u);
   EXPECT_EQ(zeichenanfang("abc", 3), 3u);
+  // A text that starts with a character of several bytes: back to 0.
+  EXPECT_EQ(zeichenanfang("ä", 1), 0u);
+  EXPECT_EQ(zeichenanfang("😀b", 3), 0u);
+  EXPECT_EQ(zeichenanfang("😀b", 4), 4u);
+  // No character starts before the position: the position itself.
+  EXPECT_EQ(zeichenanfang("\x80\x80", 1), 1u);
 }
 
 // A no-break space or another Unicode space is a blank: between the words

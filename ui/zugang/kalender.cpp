@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "ui/monatskalender.h"
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace zugang {
 

@@ -99,10 +99,10 @@ class Fokusliste {
 };
 
 // The reading of `objekt` if it is of the file's kind of widget, or null.
-QAccessibleInterface* ansage_lesen(QObject* objekt);    // zugang_ansage.cpp
-QAccessibleInterface* liste_lesen(QObject* objekt);     // zugang_liste.cpp
-QAccessibleInterface* textfeld_lesen(QObject* objekt);  // zugang_textfeld.cpp
-QAccessibleInterface* drehfeld_lesen(QObject* objekt);  // zugang_drehfeld.cpp
-QAccessibleInterface* kalender_lesen(QObject* objekt);  // zugang_kalender.cpp
+QAccessibleInterface* ansage_lesen(QObject* objekt);    // ansage.cpp
+QAccessibleInterface* liste_lesen(QObject* objekt);     // liste.cpp
+QAccessibleInterface* textfeld_lesen(QObject* objekt);  // textfeld.cpp
+QAccessibleInterface* drehfeld_lesen(QObject* objekt);  // drehfeld.cpp
+QAccessibleInterface* kalender_lesen(QObject* objekt);  // kalender.cpp
 
 }  // namespace zugang

@@ -24,11 +24,11 @@
 //   Orca drop a line's last character). What assistive technology writes
 //   into a spin box goes through the box's checks, as typing does.
 // - The list that opens below a drop-down list names its current item.
-// - The window's notification (Ansage, ansage.h) is read as such.
+// - The window's notification (Ansage, ui/ansage.h) is read as such.
 //
-// Each kind of widget is read in a file of its own: zugang_liste.cpp,
-// zugang_drehfeld.cpp, zugang_textfeld.cpp, zugang_kalender.cpp and
-// zugang_ansage.cpp, over what they share in zugang_basis.h.
+// Each kind of widget is read in a file of its own in this folder:
+// liste.cpp, drehfeld.cpp, textfeld.cpp, kalender.cpp and ansage.cpp, over
+// what they share in basis.h.
 #pragma once
 
 // Installs the accessibility for these widgets; call before the first of

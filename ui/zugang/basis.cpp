@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The reading of the window's notification, Ansage (zugaenglichkeit.h).
+#include "ui/ansage.h"
+
 #include <QAccessibleWidget>
 
-#include "ui/ansage.h"
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace zugang {
 

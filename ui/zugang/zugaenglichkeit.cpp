@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/zugaenglichkeit.h"
+#include "ui/zugang/zugaenglichkeit.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace zugang {
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "ui/auswahlliste.h"
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace zugang {
 

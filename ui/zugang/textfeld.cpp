@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "ui/zugang_basis.h"
+#include "ui/zugang/basis.h"
 
 namespace zugang {
 
