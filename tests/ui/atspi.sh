@@ -28,7 +28,9 @@ if [ "${1:-}" = --orca ]; then
     exit 1
   fi
 fi
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+# The whole list first: grep -q ends early, which under pipefail would
+# fail the pipe when locale writes on.
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
   echo "Es fehlt die Locale de_DE.UTF-8 (Debian-Paket locales-all, oder" \
     "mit dem Paket locales: localedef -i de_DE -f UTF-8 de_DE.UTF-8)." >&2
   exit 1
