@@ -46,7 +46,7 @@ FENSTERTESTPAKETE=(xvfb xauth xdotool dbus-daemon at-spi2-core
 DESKTOPPAKETE=(qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
   gnome-shell dbus-daemon python3-gi)
 # The Debian packages' build (debian/control) and their checks.
-PAKETBAUPAKETE=(debhelper dpkg-dev devscripts lintian appstream
+PAKETBAUPAKETE=(build-essential debhelper dpkg-dev devscripts lintian appstream
   desktop-file-utils strip-nondeterminism fakeroot)
 # The page and the extension's WebAssembly: emscripten (which brings node
 # for its tools) and esbuild, which joins the page's script modules.
