@@ -5,8 +5,9 @@
 ESR and WebKitGTK, in turns in one run: cold, each in a browser just
 started; warm, the page loaded again in the same browser. Beside it, in
 the same browsers, an empty page that sets the same mark at once: what
-the browser spends on any page from disk. Prints the medians and the
-page's size.
+the browser spends on any page from disk. Prints the medians, the cold
+cost over the empty page against its target (at most 40 ms in each
+browser) and the page's size against its own (at most 100 KiB).
 
     bench/seitenstart_bench.py PFAD/jebeem-datum.html [DURCHGAENGE]
 """
@@ -24,8 +25,8 @@ import firefox  # noqa: E402
 import webkit  # noqa: E402
 
 MOTOREN = [("Chromium", chromium), ("Firefox", firefox), ("WebKit", webkit)]
-ZIEL_MS = 150
-ZIEL_KIB = 150
+ZIEL_MS = 40  # cold, over the empty page
+ZIEL_KIB = 100
 WARM = 5  # loads in the same browser after the cold one
 LEER = ('<!DOCTYPE html><html lang="de"><meta charset="utf-8">'
         '<title>leer</title><script>performance.mark("bereit")</script>')
@@ -78,10 +79,13 @@ def main():
           % (durchgaenge, durchgaenge * WARM))
     for name, _ in MOTOREN:
         k = m[name, "Seite", "kalt"]
-        print("  %-9s kalt %6.1f ms (%5.1f)  warm %6.1f ms (%5.1f)  %s" % (
-            name + ":", k, m[name, "leer", "kalt"], m[name, "Seite", "warm"],
-            m[name, "leer", "warm"],
-            "Ziel erreicht" if k <= ZIEL_MS else "über %d ms" % ZIEL_MS))
+        mehr = k - m[name, "leer", "kalt"]
+        print("  %-9s kalt %6.1f ms (%5.1f)  warm %6.1f ms (%5.1f)  "
+              "kalt mehr als leer %5.1f ms, %s" % (
+                  name + ":", k, m[name, "leer", "kalt"],
+                  m[name, "Seite", "warm"], m[name, "leer", "warm"], mehr,
+                  "Ziel erreicht" if mehr <= ZIEL_MS
+                  else "über %d ms" % ZIEL_MS))
 
 
 if __name__ == "__main__":

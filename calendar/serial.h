@@ -14,6 +14,7 @@
 //   jebeem::gregorianisch(s) == jebeem::GregorianischesDatum{2272, 4, 30}
 //   jebeem::serial(jebeem::GregorianischesDatum{2272, 4, 30}) == s
 //   jebeem::wochentag(s) == 2  // a Tuesday
+//   jebeem::wochentagsnamen[2] == "Dienstag"
 //   jebeem::tmj_text(s) == "30.04.2272"
 //   jebeem::ausserhalb_satz("Der Tag", "liegt") ==
 //       "Der Tag liegt außerhalb von 01.01.0001 bis 31.12.9999."
@@ -121,6 +122,11 @@ constexpr int wochentag(TDate s) noexcept {
   return static_cast<int>(w.c_encoding());
 }
 static_assert(wochentag(0) == 6, "30 December 1899 was a Saturday");
+
+// The German names of the weekdays, by wochentag: 0 for Sunday.
+inline constexpr std::string_view wochentagsnamen[7] = {
+    "Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+    "Donnerstag", "Freitag", "Samstag"};
 
 // The serial of the day jahr-monat-tag, for any field values. An invalid
 // day (say 29 February 2023) throws Fehler "<subjekt> ist kein gültiges

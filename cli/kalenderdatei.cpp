@@ -77,9 +77,15 @@ Kalenderdatei kalenderdatei(std::int32_t jahr, std::string_view zeitstempel,
     zeile(aus, "BEGIN:VEVENT");
     zeile(aus, "UID:jebeem-" + tag + "@jebeem-datum.invalid");
     zeile(aus, "DTSTAMP:" + std::string(zeitstempel));
-    zeile(aus, "DTSTART;VALUE=DATE:" + tag);
     if (tage[i] < letzter_tag) {
+      zeile(aus, "DTSTART;VALUE=DATE:" + tag);
       zeile(aus, "DTEND;VALUE=DATE:" + datum(tage[i] + 1));
+    } else {
+      // No date names the day after 31.12.9999, which an all-day event
+      // ends on (or that readers add when DTEND is left off); this day
+      // runs from its first to its last second in local time.
+      zeile(aus, "DTSTART:" + tag + "T000000");
+      zeile(aus, "DTEND:" + tag + "T235959");
     }
     zeile(aus, "SUMMARY:" + als_text(ergebnisse[i].text));
     zeile(aus, "TRANSP:TRANSPARENT");

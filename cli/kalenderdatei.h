@@ -7,11 +7,13 @@
 //   k.tage == 1500  // all-day events, one a day
 //
 // Each day of the year is one all-day event whose SUMMARY is its J'ebeem
-// date as jebeem prints it; DTSTART and DTEND are dates (DTEND left off for
-// 31.12.9999, whose next day no date can name; an all-day event without
-// one lasts that day). The UID is made from the Gregorian day alone, so
-// that a calendar app importing the file again updates its events instead
-// of doubling them. Lines end in CRLF and are folded at 75 octets.
+// date as jebeem prints it; DTSTART and DTEND are dates. 31.12.9999 is the
+// one exception: an all-day event ends on the next day, which no date can
+// name (left off, readers such as khal add it themselves and fail), so
+// that day's event runs from 00:00:00 to 23:59:59 in local time. The UID is
+// made from the Gregorian day alone, so that a calendar app importing the file
+// again updates its events instead of doubling them. Lines end in CRLF and are
+// folded at 75 octets.
 #pragma once
 
 #include <cstddef>

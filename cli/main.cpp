@@ -9,12 +9,14 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
+#include "cli/format.h"
 #include "cli/kalenderdatei.h"
 #include "cli/monatsblatt.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"
 #include "cli/umrechnen.h"
+#include "frontend/argument.h"
 #include "frontend/fantasykalender.h"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr std::string_view hilfe_kopf =
     "        jebeem --ics JAHR > JAHR.ics\n"
     "        jebeem --fantasy-calendar [DATUM] > jebeem-kalender.json\n"
     "        jebeem --fantasy-calendar -r TEXT > jebeem-kalender.json\n"
+    "        jebeem -f FORMAT [DATUM...]\n"
     "\n"
     "Rechnet gregorianische Tage in J'ebeem-Daten um und zurück.\n"
     "Der 17.12.2270 ist der 1. Nargo'nargo 524 nach der Stummen Zeit.\n"
@@ -44,6 +47,24 @@ constexpr std::string_view hilfe_mitte =
     "  JAHR   ein J'ebeem-Jahr, z. B. 524\n"
     "\n"
     "Optionen:\n";
+
+// Under the options: what FORMAT may hold (cli/format.h), then hilfe_fuss.
+std::string formathilfe() {
+  std::string text = "\nIn FORMAT steht % mit einem dieser Zeichen für:\n";
+  for (const jebeem::Formatangabe& a : jebeem::formatangaben) {
+    text += "  %";
+    text += a.zeichen;
+    text += "  ";
+    text += a.hilfe;
+    text += '\n';
+  }
+  return text +
+         "Jedes andere Zeichen steht, wie es ist; jeder Tag endet mit "
+         "einem\nZeilenwechsel, eine Eingabe, die sich nicht umrechnen "
+         "lässt, ergibt\neine leere Zeile. Beispiel:\n"
+         "  jebeem -f '%K%n%G' 2272-04-30   ergibt   6. Vriha'vriha 524\n"
+         "                                           30.04.2272\n";
+}
 
 constexpr std::string_view hilfe_fuss =
     "\n"
@@ -177,12 +198,12 @@ Rueckgabe fantasy_kalender_schreiben(std::string_view eingabe,
 // Converts, writes the results, then the messages.
 bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
                              jebeem::Richtung richtung,
-                             const jebeem::Heute& heute,
-                             jebeem::Quelle quelle) {
+                             const jebeem::Heute& heute, jebeem::Quelle quelle,
+                             const jebeem::Format* format) {
   std::string aus, fehler;
   aus.reserve(eingaben.size() * 48);  // a date text and its line end
   const bool gut =
-      jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler);
+      jebeem::umrechnen(eingaben, richtung, heute, quelle, aus, fehler, format);
   const auto meldungen = [&] {
     if (fehler.empty()) return;
     try {
@@ -202,7 +223,7 @@ bool umrechnen_und_schreiben(std::span<const std::string_view> eingaben,
 
 // Standard input, line by line: every line that has arrived is answered
 // before the next read; the lines of one read share one walk.
-bool standardeingabe(jebeem::Richtung richtung) {
+bool standardeingabe(jebeem::Richtung richtung, const jebeem::Format* format) {
   // "heute" is the day on which its line is read: a long run goes on past
   // midnight. The clock is asked only for lines that name a day by word.
   const jebeem::Heute heute = heute_ermitteln;
@@ -211,9 +232,9 @@ bool standardeingabe(jebeem::Richtung richtung) {
   std::size_t nummer = 1;
   bool alle_gut = true;
   while (leser.lesen(zeilen)) {
-    alle_gut =
-        umrechnen_und_schreiben(zeilen, richtung, heute, {"Zeile", nummer}) &&
-        alle_gut;
+    alle_gut = umrechnen_und_schreiben(zeilen, richtung, heute,
+                                       {"Zeile", nummer}, format) &&
+               alle_gut;
     nummer += zeilen.size();
   }
   return alle_gut;
@@ -264,6 +285,7 @@ struct Auftrag {
   bool monat = false;
   bool fantasy = false;  // --fantasy-calendar
   std::optional<std::string_view> ics;
+  std::optional<jebeem::Format> format;  // -f
   int striche = 0;  // "-": standard input, also at a terminal
   std::vector<std::string_view> eingaben;
 };
@@ -272,11 +294,12 @@ struct Auftrag {
 // it holds lines, else today.
 Rueckgabe umrechnen(const Auftrag& a) {
   bool gut = true;
+  const jebeem::Format* format = a.format ? &*a.format : nullptr;
   if (!a.eingaben.empty()) {
-    gut =
-        umrechnen_und_schreiben(a.eingaben, a.richtung, heute_bei_bedarf(), {});
+    gut = umrechnen_und_schreiben(a.eingaben, a.richtung, heute_bei_bedarf(),
+                                  {}, format);
   } else if (a.striche > 0 || jebeem::hat_zeilen(jebeem::eingabe_fd)) {
-    gut = standardeingabe(a.richtung);
+    gut = standardeingabe(a.richtung, format);
   } else if (a.richtung == jebeem::Richtung::rueckwaerts) {
     return nutzungsfehler(
         "-r braucht ein J'ebeem-Datum; mit - liest jebeem J'ebeem-Daten von "
@@ -284,7 +307,8 @@ Rueckgabe umrechnen(const Auftrag& a) {
   } else {
     // Alone, with no lines to read: today, as `date` shows it.
     const std::string_view heute[] = {"heute"};
-    gut = umrechnen_und_schreiben(heute, a.richtung, heute_bei_bedarf(), {});
+    gut = umrechnen_und_schreiben(heute, a.richtung, heute_bei_bedarf(), {},
+                                  format);
   }
   return gut ? alles_gut : eingabefehler;
 }
@@ -295,6 +319,11 @@ Rueckgabe ausfuehren(const Auftrag& a) {
                                           !a.eingaben.empty()))) {
     return nutzungsfehler(
         "- steht allein: es liest die Eingaben von der Standardeingabe.");
+  }
+  if (a.format && (a.ics || a.monat || a.fantasy)) {
+    return nutzungsfehler(
+        "-f gilt für das Umrechnen, nicht für -m, --ics oder "
+        "--fantasy-calendar.");
   }
   if (a.ics) {
     if (a.monat || a.fantasy || a.richtung == jebeem::Richtung::rueckwaerts ||
@@ -352,11 +381,18 @@ Rueckgabe aufrufen(std::span<const char* const> argv) {
       case Option::fantasy_calendar:
         a.fantasy = true;
         break;
+      case Option::format: {
+        jebeem::Gelesen<jebeem::Format> f = jebeem::format_lesen(g.wert);
+        if (!f) return nutzungsfehler(f.meldung());
+        a.format = *f;
+        break;
+      }
       case Option::hilfe:
         jebeem::schreiben(jebeem::ausgabe_fd,
                           std::string(hilfe_kopf) + jebeem::bereichstext() +
                               std::string(hilfe_mitte) +
-                              jebeem::optionshilfe() + std::string(hilfe_fuss));
+                              jebeem::optionshilfe() + formathilfe() +
+                              std::string(hilfe_fuss));
         return alles_gut;
       case Option::version:
         jebeem::schreiben(jebeem::ausgabe_fd, "jebeem " JEBEEM_VERSION "\n");

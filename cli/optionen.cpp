@@ -20,14 +20,27 @@ constexpr Optionsangabe tabelle[] = {
     {Option::ics, "", "--ics", "JAHR",
      "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
      "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
-     "J'ebeem-Datum als Titel"},
+     "J'ebeem-Datum als Titel (der 31.12.9999 von 00:00\n"
+     "bis 23:59:59, da kein Datum seinen Folgetag nennt)",
+     "ein J'ebeem-Jahr"},
     {Option::fantasy_calendar, "", "--fantasy-calendar", "",
      "der J'ebeem-Kalender als Datei für Fantasy-Calendar,\n"
-     "Calendarium (Obsidian) und Calendaria (Foundry VTT),\n"
      "mit DATUM (ohne DATUM: heute) oder -r TEXT als\n"
-     "aktuellem Tag; die Woche hat 15 Tage wie ein Monat,\n"
-     "so ist jeder Monat eine Zeile und die Spalte nennt\n"
-     "den Tag des Monats"},
+     "aktuellem Tag und den jährlichen Terminen\n"
+     "Jahresbeginn und Jahrestag des Bezugstags; die Woche\n"
+     "hat 15 Tage wie ein Monat, so ist jeder Monat eine\n"
+     "Zeile und die Spalte nennt den Tag des Monats.\n"
+     "Beobachtet im Dezember 2026: Fantasy-Calendar\n"
+     "übernimmt alles; Calendarium 2.0.0 (Obsidian) zählt\n"
+     "nur die Jahre ab 1 richtig; Calendaria 1.1.2 (Foundry\n"
+     "VTT) übernimmt Kalender und Namen, den aktuellen Tag\n"
+     "dort nach dem Import von Hand setzen, seine\n"
+     "Chat-Zeitstempel kürzen die Monatsnamen"},
+    {Option::format, "-f", "--format", "FORMAT",
+     "jeden Tag nach FORMAT schreiben statt als J'ebeem-Datum,\n"
+     "etwa -f '%K|%G' (die Zeichen nach % stehen unten),\n"
+     "für Skripte und Statusleisten; auch mit -r",
+     "ein FORMAT wie '%K|%G'"},
     {Option::hilfe, "-h", "--help", "", "diese Hilfe zeigen"},
     {Option::version, "-V", "--version", "", "die Version zeigen"},
     {Option::ende, "", "--", "", "alles Folgende ist Eingabe, keine Option"},
@@ -130,7 +143,8 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
       wert = wort.substr(gleich + 1);
     } else if (!o->argument.empty()) {
       if (++i == argv.size()) {
-        a.fehler = std::string(o->lang) + " braucht ein J'ebeem-Jahr.";
+        a.fehler =
+            std::string(o->lang) + " braucht " + std::string(o->braucht) + ".";
         return a;
       }
       wert = argv[i];

@@ -28,6 +28,7 @@ enum class Option {
   monat,
   ics,
   fantasy_calendar,
+  format,
   hilfe,
   version,
   ende,             // "--": everything after it is input
@@ -40,6 +41,8 @@ struct Optionsangabe {
   std::string_view lang;      // "--rueckwaerts"; empty when there is none
   std::string_view argument;  // the name of its argument; empty: none
   std::string_view hilfe;     // its lines in --help, "\n" between them
+  // What the message says the option needs when its argument is missing.
+  std::string_view braucht = {};
 };
 
 // Every option, in the order --help lists them.

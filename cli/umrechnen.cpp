@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/lesen.h"
+#include "frontend/argument.h"
 
 namespace jebeem {
 
@@ -39,8 +40,9 @@ Gelesen<TDate> heute_lesen(std::string_view wort, const Heute& heute) {
 }
 
 // Reads one input: its day for the shared walk in `tag`, or its text.
+// With `als_tag` a reverse result is a day for the walk too.
 Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
-           Quelle quelle, std::optional<TDate>& tag) {
+           Quelle quelle, bool als_tag, std::optional<TDate>& tag) {
   const std::string_view e = ohne_leerraum(eingabe);
   if (eingabe.size() > laengste_eingabe) {
     return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
@@ -51,7 +53,10 @@ Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
   }
   if (richtung == Richtung::rueckwaerts) {
     Gelesen<TDate> s = tag_aus_jebeem_text(e);
-    return s ? Text{iso_text(*s)} : Text{std::move(s).meldung(), false};
+    if (!s) return {std::move(s).meldung(), false};
+    if (!als_tag) return {iso_text(*s)};
+    tag = *s;
+    return {};
   }
   Gelesen<TDate> s =
       tageswort(e) ? heute_lesen(e, heute) : lies_gregorianisch(e);
@@ -80,7 +85,7 @@ void meldung_anhaengen(std::string& fehler, Quelle quelle, std::size_t i,
 
 bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
-               std::string& fehler) {
+               std::string& fehler, const Format* format) {
   // Each input read first, its message written at once, then the days of
   // the forward ones converted in one shared walk. A file holds mostly
   // days: each line keeps only the place of its day, or a mark and, for a
@@ -93,7 +98,8 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
   bool alle_gut = true;
   for (std::size_t i = 0; i < eingaben.size(); ++i) {
     std::optional<TDate> tag;
-    Text t = lesen(eingaben[i], richtung, heute, quelle, tag);
+    Text t =
+        lesen(eingaben[i], richtung, heute, quelle, format != nullptr, tag);
     if (tag) {
       tag_von[i] = static_cast<std::uint32_t>(tage.size());
       tage.push_back(*tag);
@@ -110,7 +116,9 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
 
   auto naechster_text = texte.begin();
   for (const std::uint32_t k : tag_von) {
-    if (k < abgewiesen) {
+    if (k < abgewiesen && format) {
+      format_anhaengen(aus, *format, tage[k], daten[k]);
+    } else if (k < abgewiesen) {
       ergebnistext_anhaengen(aus, tage[k], tiedatum, daten[k]);
     } else if (k == text) {
       aus += *naechster_text++;

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "calendar/jebeem.h"
+#include "cli/format.h"
 
 namespace jebeem {
 
@@ -50,10 +51,11 @@ inline constexpr std::size_t laengste_eingabe = 1024;
 // Converts `eingaben` (blanks around each are ignored), appends one line
 // per input to `aus` and "jebeem: [<Quelle>: ]<Meldung>\n" per refused
 // input to `fehler`. A blank input is refused only from the arguments
-// (`quelle.wort` empty). True when no input was refused.
+// (`quelle.wort` empty). True when no input was refused. With `format`
+// each day, forward or reverse, is written by it (format_anhaengen).
 bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
                const Heute& heute, Quelle quelle, std::string& aus,
-               std::string& fehler);
+               std::string& fehler, const Format* format = nullptr);
 
 // The Gregorian day of the J'ebeem date written in `eingabe`, read by
 // lies_jebeem and converted by nach_gregorianisch; refused with the

@@ -2,6 +2,7 @@
 #include "frontend/befehle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace jebeem {
 
@@ -12,6 +13,12 @@ const std::array<std::string, tage_je_monat>& tagesliste() {
     return l;
   }();
   return liste;
+}
+
+TDate tietag(const Datumsform& einstellungen) {
+  Gelesen<TDate> tie = lies_in_form(tiedatum_text, einstellungen);
+  if (!tie) throw Tiefehler(std::move(tie).meldung());
+  return *tie;
 }
 
 namespace {
@@ -39,7 +46,7 @@ std::int32_t jahr_lesen(std::string_view text, Jahresbereich jahre) {
 
 Vorwaerts vorwaerts(TDate gewaehlt, const Datumsform& einstellungen,
                     Jahresbereich jahre) {
-  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
+  const TDate tie = tietag(einstellungen);
   Vorwaerts v{nach_jebeem(gewaehlt, tie), {}};
   const JebeemDatum& d = v.ergebnis.datum;
   v.picker = {d.tag - 1, d.monat1, d.monat2,
@@ -67,7 +74,7 @@ Rueckwaerts rueckwaerts(const Pickerstand& stand,
     throw Fehler("Bitte einen J'ebeem-Tag von 1 bis 15 auswählen.");
   }
   d.tag = static_cast<std::int32_t>(*tag);
-  const TDate tie = lies_in_form(tiedatum_text, einstellungen).oder_werfen();
+  const TDate tie = tietag(einstellungen);
   d.jahr = jahr_lesen(stand.jahr, jahre);
   return {d, nach_gregorianisch(d, tie)};
 }

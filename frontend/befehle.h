@@ -18,9 +18,13 @@
 // Both commands read the tie day from the text "17.12.2270" under the
 // settings before they convert, the reverse command after checking its
 // name parts and its day (so that a missing name part is said first).
-// When the tie day cannot be read, Fehler
-// "'17.12.2270' ist kein gültiges Datum." leaves the command before it
-// gives anything. Every Fehler carries a complete German sentence.
+// When the tie day cannot be read, Tiefehler "'17.12.2270' ist kein
+// gültiges Datum." leaves the command before it gives anything, and the
+// front end changes nothing. Any other Fehler is about the command's own
+// input (a day outside the serials, a name part not selected): the front
+// end then empties the result field the command would have written, so
+// that no earlier answer stands beside the new question. Every Fehler
+// carries a complete German sentence.
 #pragma once
 
 #include <array>
@@ -30,6 +34,7 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
+#include "frontend/datumsform.h"
 
 namespace jebeem {
 
@@ -54,6 +59,16 @@ inline constexpr Jahresbereich seiten_jahre{erstes_jahr, letztes_jahr,
 
 // The Gregorian side of the tie, as the commands read it.
 inline constexpr std::string_view tiedatum_text = "17.12.2270";
+
+// The tie day that the user's date settings cannot read.
+class Tiefehler : public Fehler {
+ public:
+  using Fehler::Fehler;
+};
+
+// The tie day as the commands read it under `einstellungen`; throws
+// Tiefehler when they cannot read it.
+TDate tietag(const Datumsform& einstellungen);
 
 // The day list's items in order: "1" to "15".
 const std::array<std::string, tage_je_monat>& tagesliste();
@@ -105,8 +120,8 @@ struct Rueckwaerts {
 // year text that is no whole number in the range is read by the picker's
 // rule: as the nearest bound (no number: the minimum), or refused with
 // "Bitte ein J'ebeem-Jahr von −29 bis 2405 eingeben.". Throws Fehler when
-// a name part is not selected or the day lies outside
-// 01.01.0001..31.12.9999.
+// a name part is not selected (checked before the settings) or the day
+// lies outside 01.01.0001..31.12.9999.
 Rueckwaerts rueckwaerts(const Pickerstand& stand,
                         const Datumsform& einstellungen, Jahresbereich jahre);
 

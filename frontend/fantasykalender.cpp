@@ -2,6 +2,7 @@
 #include "frontend/fantasykalender.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "calendar/jebeem.h"
@@ -40,6 +41,32 @@ constexpr int monate_je_jahr = anzahl_namen * anzahl_namen;
 // month of year 0 is day 0.
 std::int64_t epoche(std::int64_t jahr, int monat, int tag) {
   return jahr * tage_je_jahr + std::int64_t{monat} * tage_je_monat + tag - 1;
+}
+
+// An event on 1. Nargo'nargo of every year.
+struct Ereignis {
+  std::string_view name;
+  std::string beschreibung;
+};
+
+// `e` as the format writes a yearly event: no date of its own (a one-time
+// event's date, which the importers read in different year counts), only
+// the conditions "month 0" and "day 1", which every year meets.
+void ereignis_anhaengen(std::string& aus, const Ereignis& e) {
+  aus += "    {\n";
+  aus += "      \"name\": " + json_text(e.name) + ",\n";
+  aus += "      \"description\": " + json_text(e.beschreibung) + ",\n";
+  aus += "      \"event_category_id\": -1,\n";
+  aus +=
+      "      \"data\": {\"has_duration\": false, \"duration\": 1, "
+      "\"show_first_last\": false, \"limited_repeat\": false, "
+      "\"limited_repeat_num\": 1, \"conditions\": [[\"Month\", \"0\", "
+      "[\"0\"]], [\"&&\"], [\"Day\", \"0\", [\"1\"]]], "
+      "\"connected_events\": [], \"date\": [], \"search_distance\": 0},\n";
+  aus +=
+      "      \"settings\": {\"color\": \"Dark-Solid\", \"text\": \"text\", "
+      "\"hide\": false, \"hide_full\": false, \"print\": false}\n";
+  aus += "    }";
 }
 
 }  // namespace
@@ -102,7 +129,20 @@ std::string fantasy_kalender(TDate heute) {
          ", \"day\": " + std::to_string(d.tag) +
          ", \"epoch\": " + std::to_string(epoche(d.jahr, monat, d.tag)) +
          ", \"current_era\": 0},\n";
-  aus += "  \"events\": [],\n";
+  aus += "  \"events\": [\n";
+  const std::string bezug = "Der " + tmj_text(tiedatum) + " ist der " +
+                            std::string(tietag_text) + ".";
+  const Ereignis ereignisse[] = {
+      {"Jahresbeginn",
+       "Der 1. Nargo'nargo, der erste Tag jedes J'ebeem-Jahres."},
+      {"Jahrestag des Bezugstags",
+       bezug + " An diesem Tag sind beide Kalender verbunden."},
+  };
+  for (std::size_t i = 0; i < std::size(ereignisse); ++i) {
+    ereignis_anhaengen(aus, ereignisse[i]);
+    aus += i + 1 < std::size(ereignisse) ? ",\n" : "\n";
+  }
+  aus += "  ],\n";
   aus += "  \"categories\": []\n";
   aus += "}\n";
   return aus;

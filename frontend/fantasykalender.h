@@ -21,8 +21,13 @@
 // Fantasy-Calendar's count of days, is 1500 year + 15 month index + day
 // - 1; one era, "nach der stummen Zeit", holds them all. `dynamic_data`
 // is the current date: year, month index 0..99 (`timespan`), day 1..15 and
-// its epoch. The keys stand in one fixed order and nothing depends on the
-// clock, so that the same day always gives the same bytes.
+// its epoch. `events` holds two yearly events on 1. Nargo'nargo,
+// "Jahresbeginn" and "Jahrestag des Bezugstags" (the tie day, 17.12.2270 =
+// 1. Nargo'nargo 524, named in its description), each by the conditions
+// "month 0, day 1" alone, without a date of its own: a one-time event's
+// year is what the importers count differently. The keys stand in one
+// fixed order and nothing depends on the clock, so that the same day
+// always gives the same bytes.
 #pragma once
 
 #include <string>

@@ -13,7 +13,7 @@ command -v npm >/dev/null || pakete_sicherstellen npm
 web_umgebung
 
 web_bauen npm_paket npm.log
-paket=$(realpath build/web/web/jebeem-kalender-*.tgz)
+paket=$(realpath build/web/npm/jebeem-kalender-*.tgz)
 echo "npm-Paket: $(($(stat -c %s "$paket") / 1024)) KiB, installieren mit:"
 echo "  npm install $paket"
 echo "$paket"

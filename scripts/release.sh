@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Builds every artifact of this version into build/release/: the Debian
 # packages (dpkg-buildpackage from debian/: the programs, the Plasma
-# calendar plugin, the GNOME Shell extension), the Windows zip and installer,
-# the page, the npm package and SHA256SUMS over them; prints the folder's
-# path as its last line.
+# calendar plugin, the GNOME Shell extension), the GNOME Shell extension's
+# zips for extensions.gnome.org (gnome-extensions pack: one for GNOME Shell
+# 45 and later, one for 43), the Windows zip and installer, the page, the
+# npm package, the fans' wiki's import file jebeem-wiki.xml and SHA256SUMS
+# over them; prints the folder's path as its last line.
 #
 # Two builds of one commit give the same bytes, whatever the folder, umask,
 # time zone, locale or clock: the build works on a copy of the tracked and
@@ -16,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 pakete_installieren BAUPAKETE WEBPAKETE PAKETBAUPAKETE WINDOWSPAKETE \
-  NPMPAKETE NACHBAUPAKETE
+  NPMPAKETE NACHBAUPAKETE GNOMEPAKETE
 npm_von_debian
 
 umask 022
@@ -72,6 +74,33 @@ cp "$bau/jebeem-datum_${version}_$arch.deb" \
   "$bau/plasma-calendar-jebeem-datum_${version}_$arch.deb" \
   "$bau/gnome-shell-extension-jebeem-datum_${version}_all.deb" "$ziel"/
 
+echo "== GNOME Shell: Zips für extensions.gnome.org"
+# Packed from the extension's folders as built, with the schema's source;
+# GNOME Shell 45 and later compile it on install, so that zip holds no
+# compiled schema (gnome-extensions of GNOME Shell 43 adds one, which 43
+# needs). Entries by name, dated SOURCE_DATE_EPOCH.
+cmake -S "$quelle" -B "$bau/gnome" -G Ninja -DJEBEEM_TESTS=OFF -DJEBEEM_UI=OFF \
+  >"$bau/gnome.log"
+cmake --build "$bau/gnome" --target gnome_erweiterung >>"$bau/gnome.log" 2>&1 ||
+  { cat "$bau/gnome.log" >&2; exit 1; }
+for variante in 45 43; do
+  von=$(echo "$bau/gnome/desktop/gnome/$variante"/*@*)
+  packen=$bau/gnome-pack-$variante
+  mkdir -p "$packen"
+  cp -r "$von" "$packen/"
+  rm "$packen/$(basename "$von")/schemas/gschemas.compiled"
+  (cd "$packen/$(basename "$von")" &&
+    gnome-extensions pack --force --out-dir="$packen" \
+      --extra-source=anzeige.js --extra-source=einstellungen.js \
+      --schema=schemas/org.gnome.shell.extensions.jebeem-datum.gschema.xml .)
+  zip=$packen/$(basename "$von").shell-extension.zip
+  if [ "$variante" = 45 ]; then
+    zip -q -d "$zip" schemas/gschemas.compiled 2>/dev/null || true
+  fi
+  strip-nondeterminism -t zip -T "$SOURCE_DATE_EPOCH" "$zip" >/dev/null
+  cp "$zip" "$ziel/gnome-shell-extension-jebeem-datum-$version-gnome$variante.zip"
+done
+
 echo "== Windows: Zip und Installationsprogramm"
 cmake -S "$quelle" -B "$bau/windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$quelle/cmake/mingw-w64-x86_64.cmake" \
@@ -92,7 +121,17 @@ emcmake cmake -S "$quelle" -B "$bau/web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$bau/web" --target seite npm_paket >>"$bau/web.log" 2>&1 ||
   { cat "$bau/web.log" >&2; exit 1; }
 cp "$bau/web/web/jebeem-datum.html" \
-  "$bau/web/web/jebeem-kalender-$version.tgz" "$ziel"/
+  "$bau/web/npm/jebeem-kalender-$version.tgz" "$ziel"/
+
+echo "== Fan-Wiki: jebeem-wiki.xml"
+# The module and templates in MediaWiki's export format, their data asked
+# of the calendar library; every revision dated SOURCE_DATE_EPOCH.
+cmake -S "$quelle" -B "$bau/wiki" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DJEBEEM_UI=OFF -DJEBEEM_PLASMA=OFF -DJEBEEM_TESTS=OFF >"$bau/wiki.log" 2>&1 ||
+  { cat "$bau/wiki.log" >&2; exit 1; }
+cmake --build "$bau/wiki" --target wiki >>"$bau/wiki.log" 2>&1 ||
+  { cat "$bau/wiki.log" >&2; exit 1; }
+cp "$bau/wiki/wiki/jebeem-wiki.xml" "$ziel"/
 
 (cd "$ziel" && sha256sum -- * >SHA256SUMS)
 cat "$ziel/SHA256SUMS"

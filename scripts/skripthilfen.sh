@@ -32,9 +32,9 @@
 {
 # Every native build: the library, the command line, the window.
 BAUPAKETE=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n
-  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev)
+  libgl-dev fonts-dejavu-core fonts-liberation2 dpkg-dev libglib2.0-bin)
 # The native tests (ctest) besides the window's.
-TESTPAKETE=(libgtest-dev googletest python3 python3-icalendar khal
+TESTPAKETE=(libgtest-dev googletest python3 python3-icalendar gir1.2-ical-3.0 khal
   bash-completion faketime make unicode-data locales-all desktop-file-utils
   appstream man-db)
 # The window's tests on an X server of their own, and with the screen
@@ -45,6 +45,17 @@ FENSTERTESTPAKETE=(xvfb xauth xdotool dbus-daemon at-spi2-core
 # extension's test in a headless shell.
 DESKTOPPAKETE=(qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
   gnome-shell dbus-daemon python3-gi)
+# What the GNOME Shell extension's test (gnome_test in ctest) and its
+# pictures need: the shell itself, its clock moved by libfaketime, buses,
+# GdkPixbuf for reading the screenshots, ps; gnome-extensions (in
+# gnome-shell) and zip for the release's zips.
+GNOMEPAKETE=(gnome-shell faketime dbus-daemon python3-gi gir1.2-gdkpixbuf-2.0
+  procps libglib2.0-bin locales-all zip gjs)
+# What the fans' wiki's tests need: Debian's MediaWiki (with Scribunto and
+# ParserFunctions), both Lua engines of Scribunto, SQLite for PHP, and
+# Chromium under Selenium for sorting a page's table.
+WIKIPAKETE=(mediawiki php-cli php-sqlite3 php-luasandbox lua5.1 chromium
+  chromium-driver python3-selenium)
 # The Debian packages' build (debian/control) and their checks.
 PAKETBAUPAKETE=(build-essential debhelper dpkg-dev devscripts lintian appstream
   desktop-file-utils strip-nondeterminism fakeroot)
@@ -71,7 +82,7 @@ TRIXIEPAKETE=(debootstrap mount)
 # Which lists scripts/test.sh needs: on both releases (inside the Debian 13
 # system too), and on Debian 12 only.
 TESTLISTEN=(BAUPAKETE TESTPAKETE FENSTERTESTPAKETE DESKTOPPAKETE
-  PAKETBAUPAKETE WEBPAKETE)
+  GNOMEPAKETE WIKIPAKETE PAKETBAUPAKETE WEBPAKETE)
 TESTLISTEN_BOOKWORM=(BROWSERPAKETE NPMPAKETE WINDOWSPAKETE FUZZPAKETE
   NACHBAUPAKETE TRIXIEPAKETE)
 }

@@ -61,6 +61,11 @@ fi
 # Debian's Python, which has the Python packages installed here (another
 # python3 may come first on PATH).
 python=-DPython3_EXECUTABLE=/usr/bin/python3
+# The npm package's test tools (TypeScript, Jest, Vitest, and the calendar
+# packages its benchmark compares), at the versions of their lockfile,
+# once before the first build: the tests then run offline.
+command -v npm >/dev/null || pakete_sicherstellen npm
+npm ci --prefix tests/web/werkzeuge --no-audit --no-fund --loglevel=error
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -87,9 +92,13 @@ dpkg-deb -x "$release"/plasma-calendar-jebeem-datum_*.deb "$plasma"
 QT_PLUGIN_PATH=$plasma/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt5/plugins \
   build/make/tests/desktop/plasma_test
 rm -rf "$plasma"
-# The GNOME Shell extension from its package, in a headless GNOME Shell.
-/usr/bin/python3 tests/desktop/gnome_test.py \
-  "$release"/gnome-shell-extension-jebeem-datum_*.deb build/gnome-paket.png
+# The GNOME Shell extension from its package, in a headless GNOME Shell,
+# asking the packaged jebeem.
+programm=$(mktemp -d)
+dpkg-deb -x "$release"/jebeem-datum_*_"$(dpkg --print-architecture)".deb "$programm"
+/usr/bin/python3 tests/desktop/gnome_test.py "$programm/usr/bin/jebeem" \
+  "$release"/gnome-shell-extension-jebeem-datum_*.deb --bild build/gnome-paket.png
+rm -rf "$programm"
 
 stufe "Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
 # npm packs and tests the library's npm package.

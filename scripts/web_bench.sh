@@ -17,7 +17,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DJEBEEM_BENCH=ON -DJEBEEM_TESTS=OFF >/dev/null
 cmake --build build/bench --target jebeem_bench >/dev/null
 scripts/web.sh >/dev/null
-modul=build/web/web/jebeem_modul.js
+modul=build/web/npm/kalender.wasm
 
 arbeitsordner_anlegen
 for _ in $(seq "$durchgaenge"); do
@@ -25,7 +25,7 @@ for _ in $(seq "$durchgaenge"); do
     --benchmark_format=json 2>/dev/null |
     awk -F': ' '/"real_time"/ {gsub(/,/, "", $2); printf "%.3f\n", $2; exit}' \
       >>"$ARBEIT/nativ"
-  node bench/web_bench.js "$modul" 50 >>"$ARBEIT/wasm"
+  node bench/web_bench.mjs "$modul" 50 >>"$ARBEIT/wasm"
 done
 nativ=$(median <"$ARBEIT/nativ")
 wasm=$(median <"$ARBEIT/wasm")

@@ -68,17 +68,11 @@ inline std::vector<BekannterTag> bekannte_tage() {
 
 #include "calendar/utf8.h"
 
-// A row of tests/eingefuegte_tage.tsv (whose head says more): a Gregorian
-// day as other programs hand it over, and what the front ends make of it.
-struct EingefuegterTag {
-  std::string eingabe;         // UTF-8
-  std::string tag;             // "JJJJ-MM-TT"; empty when refused
-  std::string meldung;         // as the window and the page show it
-  std::string meldung_jebeem;  // as jebeem writes it
-};
-
-// The table's rows; the program ends when it cannot be read.
-inline std::vector<EingefuegterTag> eingefuegte_tage() {
+// The rows of one of the tables beside tests/eingefuegte_tage.tsv, each
+// as its columns, with \uXXXX, \UXXXXXXXX and \\ as their characters;
+// the program ends when it cannot be read.
+inline std::vector<std::vector<std::string>> eingefuegte_zeilen(
+    const std::string& name) {
   const auto zeichen = [](const std::string& feld) {
     std::string aus;
     for (std::size_t i = 0; i < feld.size(); ++i) {
@@ -98,9 +92,10 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
     }
     return aus;
   };
-  std::ifstream datei(JEBEEM_EINGEFUEGTE_TAGE);
+  const std::string tage = JEBEEM_EINGEFUEGTE_TAGE;
+  std::ifstream datei(tage.substr(0, tage.rfind('/') + 1) + name);
   if (!datei) std::abort();
-  std::vector<EingefuegterTag> tage;
+  std::vector<std::vector<std::string>> zeilen;
   for (std::string zeile; std::getline(datei, zeile);) {
     if (zeile.empty() || zeile[0] == '#') continue;
     std::vector<std::string> spalten;
@@ -110,26 +105,67 @@ inline std::vector<EingefuegterTag> eingefuegte_tage() {
       if (tab == std::string::npos) break;
       anfang = tab + 1;
     }
-    EingefuegterTag t;
-    t.eingabe = spalten[0];
-    const std::string& ergebnis = spalten.at(1);
-    const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
-                     ergebnis[7] == '-' && ergebnis[0] != '\'';
-    (tag ? t.tag : t.meldung) = ergebnis;
-    t.meldung_jebeem = spalten.size() > 2 ? spalten[2] : t.meldung;
-    tage.push_back(t);
+    if (spalten.size() < 2) std::abort();
+    zeilen.push_back(std::move(spalten));
+  }
+  return zeilen;
+}
+
+// A pasted text and what the front ends make of it: the day it names, or
+// the messages.
+struct EingefuegterTag {
+  std::string eingabe;         // UTF-8
+  std::string tag;             // "JJJJ-MM-TT"; empty when refused
+  std::string meldung;         // as the window and the page show it
+  std::string meldung_jebeem;  // as jebeem writes it
+};
+
+// The columns from `erste` on as an EingefuegterTag.
+inline EingefuegterTag eingefuegter_tag(const std::vector<std::string>& spalten,
+                                        std::size_t erste = 0) {
+  EingefuegterTag t;
+  t.eingabe = spalten.at(erste);
+  const std::string& ergebnis = spalten.at(erste + 1);
+  const bool tag = ergebnis.size() == 10 && ergebnis[4] == '-' &&
+                   ergebnis[7] == '-' && ergebnis[0] != '\'';
+  (tag ? t.tag : t.meldung) = ergebnis;
+  t.meldung_jebeem =
+      spalten.size() > erste + 2 ? spalten[erste + 2] : t.meldung;
+  return t;
+}
+
+// The rows of tests/eingefuegte_tage.tsv (whose head says more): Gregorian
+// days as other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_tage() {
+  std::vector<EingefuegterTag> tage;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_tage.tsv")) {
+    tage.push_back(eingefuegter_tag(z));
   }
   return tage;
+}
+
+// The rows of tests/eingefuegte_jebeem_texte.tsv (whose head says more):
+// J'ebeem dates (`jebeem` true) or the words for days near today, as
+// other programs hand them over.
+inline std::vector<EingefuegterTag> eingefuegte_jebeem_texte(bool jebeem) {
+  std::vector<EingefuegterTag> texte;
+  for (const auto& z : eingefuegte_zeilen("eingefuegte_jebeem_texte.tsv")) {
+    if ((z[0] == "r") == jebeem) texte.push_back(eingefuegter_tag(z, 1));
+  }
+  return texte;
 }
 #endif
 
 #ifdef QT_WIDGETS_LIB
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <optional>
 
@@ -145,7 +181,11 @@ struct Box {
 // its first button, for as long as it lives.
 class Boxwache {
  public:
+  // How many live now: while one does, boxes are expected.
+  static inline int lebende = 0;
+
   explicit Boxwache(int millisekunden = 5) {
+    ++lebende;
     wache.setInterval(millisekunden);
     QObject::connect(&wache, &QTimer::timeout, [this] {
       auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -158,11 +198,52 @@ class Boxwache {
     wache.start();
   }
 
+  ~Boxwache() { --lebende; }
+  Boxwache(const Boxwache&) = delete;
+  Boxwache& operator=(const Boxwache&) = delete;
+
   QList<Box> gesehen;
 
  private:
   QTimer wache;
 };
+
+// A modal box that no test expects (none handles it within half a second
+// and no Boxwache lives) would wait for a click that never comes: it is
+// closed, and the test function that opened it fails with what it said.
+// Every test program that includes this file watches so from its start.
+inline void unerwartete_boxen_schliessen() {
+  auto* wache = new QTimer(QCoreApplication::instance());
+  auto* zuletzt = new QPointer<QWidget>;
+  QObject::connect(wache, &QTimer::destroyed, [zuletzt] { delete zuletzt; });
+  wache->setInterval(250);
+  QObject::connect(wache, &QTimer::timeout, [zuletzt] {
+    QWidget* offen = QApplication::activeModalWidget();
+    if (!offen || Boxwache::lebende > 0 || offen != zuletzt->data()) {
+      *zuletzt = offen;  // seen once: its test has a moment to handle it
+      return;
+    }
+    *zuletzt = nullptr;
+    QString was = offen->windowTitle();
+    if (auto* m = qobject_cast<QMessageBox*>(offen)) {
+      was += QStringLiteral(": ") + m->text();
+      if (!m->informativeText().isEmpty()) {
+        was += u' ' + m->informativeText();
+      }
+    }
+    if (auto* d = qobject_cast<QDialog*>(offen)) {
+      d->reject();
+    } else {
+      offen->close();
+    }
+    QTest::qFail(qPrintable(QStringLiteral("unerwartet offenes Fenster \"%1\" "
+                                           "geschlossen")
+                                .arg(was)),
+                 __FILE__, __LINE__);
+  });
+  wache->start();
+}
+Q_COREAPP_STARTUP_FUNCTION(unerwartete_boxen_schliessen)
 
 // Runs `aktion`, which is expected to open one modal message box, and
 // gives what the first box that opened showed.

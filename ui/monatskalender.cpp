@@ -190,11 +190,17 @@ bool MonatsKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
       }
     } else if (ereignis->type() == QEvent::FocusOut && eingabe->isVisible()) {
       // Leaving the field takes what it holds, as Enter does; switching
-      // to another window or opening a menu leaves it as it is.
+      // to another window or opening a menu leaves it as it is. A click
+      // on the calendar itself (a day, the month's arrows) wins: the
+      // click's day counts, and the typed text is dropped.
       const Qt::FocusReason grund =
           static_cast<QFocusEvent*>(ereignis)->reason();
-      if (!verwerfen && grund != Qt::ActiveWindowFocusReason &&
-          grund != Qt::PopupFocusReason) {
+      QWidget* neu = QApplication::focusWidget();
+      if (grund == Qt::MouseFocusReason && neu && neu != eingabe &&
+          (neu == this || isAncestorOf(neu))) {
+        eingabe_schliessen();
+      } else if (!verwerfen && grund != Qt::ActiveWindowFocusReason &&
+                 grund != Qt::PopupFocusReason) {
         eingabe_uebernehmen();
       }
     }
@@ -217,6 +223,9 @@ bool MonatsKalender::taste_auf_raster(const QKeyEvent& taste) {
 }
 
 void MonatsKalender::seite_gewechselt(int jahr, int monat) {
+  // Another month shown while a typed day waits: the month wins, as a
+  // click does, and the typed text goes.
+  if (eingabe->isVisible()) eingabe_schliessen();
   const QDate vorher = selectedDate();
   if (vorher.year() == jahr && vorher.month() == monat) return;
   const QDate erster(jahr, monat, 1);
@@ -262,10 +271,16 @@ void MonatsKalender::tipp_platzieren(QLabel& tipp, const QRect& feld) const {
 }
 
 void MonatsKalender::eingabe_oeffnen(const QString& text) {
-  const int hoehe = eingabe->sizeHint().height();
+  // Over the weekday names, so that every day stays in view and takes a
+  // click; without them, over the month's bar.
   const QRect raster(tage->mapTo(this, QPoint(0, 0)), tage->size());
-  eingabe->setGeometry(raster.left(), raster.bottom() + 1 - hoehe,
-                       raster.width(), hoehe);
+  QRect platz(0, 0, width(), raster.top());
+  if (horizontalHeaderFormat() != NoHorizontalHeader && tage->model()) {
+    const QRect kopf = tage->visualRect(tage->model()->index(0, 0));
+    platz = QRect(raster.left(), raster.top() + kopf.top(), raster.width(),
+                  kopf.height());
+  }
+  eingabe->setGeometry(platz);
   markieren({});
   eingabe->setText(text);
   eingabe->show();
@@ -308,12 +323,31 @@ void MonatsKalender::markieren(const QString& text) {
   // Screen readers say the hint as it appears or changes; it stays the
   // field's description for those that ask again.
   if (neu) ansagen(eingabe, text);
-  // Above the field, across the grid's width.
-  const QRect zeile = eingabe->geometry();
-  const int hoehe = hinweis->heightForWidth(zeile.width());
-  hinweis->setGeometry(zeile.left(), zeile.top() - hoehe, zeile.width(), hoehe);
+  hinweis_platzieren();
   hinweis->show();
   hinweis->raise();
+}
+
+void MonatsKalender::hinweis_platzieren() {
+  // Beside the calendar, level with the field, in the window, so that it
+  // covers no day; where the window leaves no room there, below the
+  // field, over the calendar.
+  QWidget* fenster = window();
+  const QRect zeile = eingabe->geometry();
+  if (fenster != this) {
+    const QPoint rechts = mapTo(fenster, QPoint(width(), zeile.top()));
+    constexpr int abstand = 4;
+    const int breite = fenster->width() - rechts.x() - 2 * abstand;
+    if (breite >= 100) {
+      if (hinweis->parentWidget() != fenster) hinweis->setParent(fenster);
+      hinweis->setGeometry(rechts.x() + abstand, rechts.y(), breite,
+                           hinweis->heightForWidth(breite));
+      return;
+    }
+  }
+  if (hinweis->parentWidget() != this) hinweis->setParent(this);
+  hinweis->setGeometry(zeile.left(), zeile.bottom() + 1, zeile.width(),
+                       hinweis->heightForWidth(zeile.width()));
 }
 
 void MonatsKalender::changeEvent(QEvent* ereignis) {

@@ -12,13 +12,15 @@
 //   through it. Screen readers hear each day as a full date with its
 //   weekday (zugaenglichkeit.h).
 // - Typing a digit on the day grid, or pasting with Ctrl+V there, opens a
-//   small field below the grid. It reads "29.02.2272" or "2272-02-29"
+//   small field over the weekday names, so that every day stays in view
+//   and takes a click. It reads "29.02.2272" or "2272-02-29"
 //   (day and month with one or two digits, the year in full, digits of
 //   any script, blanks and line ends around it ignored). A readable day
 //   is selected on Enter or when the field loses the focus; anything else
-//   stays in the field, marked, with a short hint beside it, and a beep;
-//   converting then fails with the hint until it is mended. Escape drops
-//   it.
+//   stays in the field, marked, with a short hint beside the calendar,
+//   and a beep; converting then fails with the hint until it is mended.
+//   Escape drops it, and so does a click on the calendar (a day, the
+//   month's arrows) or another month shown: the click's day counts.
 #pragma once
 
 #include <QCalendarWidget>
@@ -82,6 +84,7 @@ class MonatsKalender : public QCalendarWidget {
   // beeps. Returns whether the day was taken.
   bool eingabe_uebernehmen();
   void markieren(const QString& hinweis);
+  void hinweis_platzieren();
   // Today's circle and Saturday and Sunday in a red that stays readable
   // in the palette.
   void farben_anpassen();

@@ -2,6 +2,7 @@
 #include "ui/tform1.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -132,10 +133,34 @@ void TForm1::MonatsnamenFuellen() {
   ui->cmb_monat2->setCurrentIndex(-1);
 }
 
+namespace {
+
+// Runs `befehl`; when it fails for its own input, rather than for the tie
+// day under the user's settings, `ergebnis` is emptied first, so that no
+// earlier answer stands beside the new question.
+template <typename Befehl>
+auto ohne_alte_antwort(QLineEdit* ergebnis, Befehl&& befehl) {
+  try {
+    return befehl();
+  } catch (const jebeem::Tiefehler&) {
+    throw;
+  } catch (const std::exception&) {
+    ergebnis->clear();
+    throw;
+  }
+}
+
+}  // namespace
+
 void TForm1::Button1Click() {
-  const jebeem::Vorwaerts v =
-      jebeem::vorwaerts(als_serial(ui->kal_kalender->zu_rechnender_tag()),
-                        einstellungen().form(), jebeem::fenster_jahre);
+  // Settings that cannot read the tie day stop the command before it
+  // takes a typed day or changes anything else.
+  const jebeem::Datumsform form = einstellungen().form();
+  jebeem::tietag(form);
+  const jebeem::Vorwaerts v = ohne_alte_antwort(ui->inp_Jbeem, [&] {
+    return jebeem::vorwaerts(als_serial(ui->kal_kalender->zu_rechnender_tag()),
+                             form, jebeem::fenster_jahre);
+  });
   ui->inp_Jbeem->setText(QString::fromStdString(v.ergebnis.text));
   ui->cmb_tag->setCurrentIndex(v.picker.tag_position);
   ui->cmb_monat1->setCurrentIndex(v.picker.monat1);
@@ -148,10 +173,14 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   const Datumseinstellungen aktuell = einstellungen();
-  const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
-      {ui->cmb_tag->currentText().toStdString(), ui->cmb_monat1->currentIndex(),
-       ui->cmb_monat2->currentIndex(), ui->spe_jahr->text().toStdString()},
-      aktuell.form(), jebeem::fenster_jahre);
+  const jebeem::Rueckwaerts r =
+      ohne_alte_antwort(ui->inp_undwiederzurueck, [&] {
+        return jebeem::rueckwaerts(
+            {ui->cmb_tag->currentText().toStdString(),
+             ui->cmb_monat1->currentIndex(), ui->cmb_monat2->currentIndex(),
+             ui->spe_jahr->text().toStdString()},
+            aktuell.form(), jebeem::fenster_jahre);
+      });
   ui->inp_undwiederzurueck->setText(kurzdatum(r.tag, aktuell));
   ansagen(ui->Button2, ui->inp_undwiederzurueck->text());
 }

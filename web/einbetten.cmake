@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
-# Writes ZIEL: the page VORLAGE with its style sheet STIL, the module's
-# script MODUL and its WebAssembly WASM, the page's script SKRIPT (its
-# modules joined into one), the icon SYMBOL and the texts it shares with
-# the windows put in place of the marker comments; WASM and SYMBOL in
-# base64, by the program BASE64. The texts come from the built library:
-# NODE runs TEXTE on MODUL and WASM, and each text takes the place of the
-# marker of its name (<!-- titel -->, <!-- abspann -->).
+# Writes ZIEL: the page VORLAGE with its style sheet STIL, the gzipped
+# WebAssembly WASM_GZ, the page's script SKRIPT (its modules joined into
+# one), the icon SYMBOL and the texts it shares with the windows put in
+# place of the marker comments; WASM_GZ and SYMBOL in base64, by the
+# program BASE64. The texts come from the built module: NODE runs TEXTE on
+# the glue KERN and WASM, and each text takes the place of the marker of
+# its name (<!-- titel -->, <!-- abspann -->).
 file(READ ${VORLAGE} seite)
 
 # INHALT in place of the page's marker <!-- MARKE -->, which must be there.
@@ -19,7 +19,7 @@ function(einsetzen marke inhalt)
 endfunction()
 
 # The texts first, while the page is still just the template.
-execute_process(COMMAND ${NODE} ${TEXTE} ${MODUL} ${WASM}
+execute_process(COMMAND ${NODE} ${TEXTE} ${KERN} ${WASM}
   OUTPUT_VARIABLE texte COMMAND_ERROR_IS_FATAL ANY)
 string(JSON anzahl LENGTH "${texte}")
 math(EXPR letzter "${anzahl} - 1")
@@ -33,16 +33,15 @@ endforeach()
 # each on one line.
 execute_process(COMMAND ${BASE64} -w 0 ${SYMBOL}
   OUTPUT_VARIABLE symbol COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${BASE64} -w 0 ${WASM}
+execute_process(COMMAND ${BASE64} -w 0 ${WASM_GZ}
   OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
 
 file(READ ${STIL} stil)
-file(READ ${MODUL} modul)
 # The script without its lines that hold nothing but a // comment (the
 # page carries no reading notes to users).
 file(READ ${SKRIPT} skript)
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" skript "\n${skript}")
-foreach(teil stil modul wasm skript symbol)
+foreach(teil stil wasm skript symbol)
   einsetzen(${teil} "${${teil}}")
 endforeach()
 file(WRITE ${ZIEL} "${seite}")

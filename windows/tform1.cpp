@@ -344,9 +344,19 @@ void TForm1::Button2Click() {
     tag.assign(puffer.c_str());
   }
   const std::string muster = kurzmuster();
-  const jebeem::Rueckwaerts r = jebeem::rueckwaerts(
-      {utf8(tag), position(cmb_monat1), position(cmb_monat2), jahr_.text()},
-      jebeem::datumsform(muster), jebeem::fenster_jahre);
+  const jebeem::Rueckwaerts r = [&] {
+    try {
+      return jebeem::rueckwaerts(
+          {utf8(tag), position(cmb_monat1), position(cmb_monat2), jahr_.text()},
+          jebeem::datumsform(muster), jebeem::fenster_jahre);
+    } catch (const jebeem::Tiefehler&) {
+      throw;  // the settings: nothing changes
+    } catch (const std::exception&) {
+      // Its own input: no earlier answer stands beside the new question.
+      SetWindowTextW(element(inp_undwiederzurueck), L"");
+      throw;
+    }
+  }();
   SetWindowTextW(element(inp_undwiederzurueck),
                  kurzdatum(r.tag, muster).c_str());
 }

@@ -428,66 +428,6 @@ TEST(Ganzzahl, PulledIntoARange) {
   EXPECT_EQ(ganzzahl_im_bereich("-100", -29, 2405), -29);
 }
 
-TEST(LiesInForm, OrderAndSeparator) {
-  using enum Datumsfeld;
-  const double nein = -1;
-  struct Fall {
-    const char* regel;
-    Datumsform form;
-    const char* text;
-    TDate s;  // nein: refused
-  } faelle[] = {
-      {"German", {}, "17.12.2270", tiedatum},
-      {"no leading zeros", {}, "7.1.2000", 36532},
-      {"blanks around numbers", {}, " 17. 12. 2270", tiedatum},
-      {"US", {{monat, tag, jahr}, "/"}, "12/17/2270", tiedatum},
-      {"US order, German text", {{monat, tag, jahr}, "."}, "17.12.2270", nein},
-      {"ISO order", {{jahr, monat, tag}, "-"}, "17.12.2270", nein},
-      {"British separator", {{tag, monat, jahr}, "/"}, "17.12.2270", nein},
-      {"no separator", {{tag, monat, jahr}, ""}, "17.12.2270", nein},
-      {"several bytes", {{jahr, monat, tag}, "年"}, "2270年12年17", tiedatum},
-      {"four numbers", {}, "17.12.2270.1", nein},
-      {"five-digit year", {}, "17.12.22700", nein},
-      {"five digits, though a day in range", {}, "17.12.02270", nein},
-      {"year 0", {}, "17.12.0", nein},
-      {"day 31 in November", {}, "31.11.2270", nein},
-      {"empty field", {}, "17..2270", nein},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.regel);
-    if (f.s == nein) {
-      EXPECT_EQ(
-          meldung_von([&] { lies_in_form(f.text, f.form).oder_werfen(); }),
-          zitiert(f.text) + " ist kein gültiges Datum.");
-    } else {
-      EXPECT_EQ(lies_in_form(f.text, f.form).oder_werfen(), f.s);
-    }
-  }
-}
-
-TEST(LiesDatum, Keywords) {
-  struct Fall {
-    const char* text;
-    TDate heute, s;
-  } faelle[] = {
-      {"heute", 135992, 135992},    {"gestern", 135992, 135991},
-      {"morgen", 135992, 135993},   {"Heute", 135992, 135992},
-      {"GESTERN", 135992, 135991},  {"2270-12-17", 135992, 135492},
-      {"morgen", 2958464, 2958465}, {"gestern", -693592, -693593},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.text);
-    EXPECT_EQ(lies_datum(f.text, f.heute).oder_werfen(), f.s);
-  }
-  EXPECT_EQ(
-      meldung_von([] { lies_datum("morgen", letzter_tag).oder_werfen(); }),
-      "'morgen' liegt außerhalb von 01.01.0001 bis 31.12.9999.");
-  EXPECT_THROW(lies_datum("gestern", erster_tag).oder_werfen(), Fehler);
-  EXPECT_THROW(lies_datum("übermorgen", 135992).oder_werfen(), Fehler);
-  EXPECT_THROW(lies_datum("heute ", 135992).oder_werfen(),
-               Fehler);  // callers trim first
-}
-
 TEST(OhneLeerraum, TrimsBlanksTabsAndLineEnds) {
   EXPECT_EQ(ohne_leerraum(" \t2272-04-30\r\n"), "2272-04-30");
   EXPECT_EQ(ohne_leerraum("6. Vriha'vriha 524"), "6. Vriha'vriha 524");

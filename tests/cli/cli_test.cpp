@@ -184,6 +184,45 @@ TEST(Cli, PastedDays) {
   EXPECT_EQ(mit_zeilen.status, 1);
 }
 
+// J'ebeem dates and the words for days near today as other programs hand
+// them over (tests/eingefuegte_jebeem_texte.tsv), read by the rule of the
+// days above: with -r and without, as arguments and as lines.
+TEST(Cli, PastedJebeemDatesAndWords) {
+  for (const bool jebeem_daten : {true, false}) {
+    SCOPED_TRACE(jebeem_daten ? "-r" : "heute, gestern, morgen");
+    std::vector<std::string> argumente;
+    if (jebeem_daten) argumente.push_back("-r");
+    std::string eingabe, aus, fehler_argumente, fehler_zeilen;
+    std::size_t zeile = 0;
+    for (const EingefuegterTag& t : eingefuegte_jebeem_texte(jebeem_daten)) {
+      argumente.push_back(t.eingabe);
+      eingabe += t.eingabe + "\n";
+      ++zeile;
+      if (t.tag.empty()) {
+        aus += "\n";
+        fehler_argumente += "jebeem: " + t.meldung_jebeem + "\n";
+        fehler_zeilen += "jebeem: Zeile " + std::to_string(zeile) + ": " +
+                         t.meldung_jebeem + "\n";
+      } else if (jebeem_daten) {
+        aus += t.tag + "\n";
+      } else {
+        const jebeem::TDate s = jebeem::lies_gregorianisch(t.tag).oder_werfen();
+        aus += jebeem::nach_jebeem(s, jebeem::tiedatum).text + "\n";
+      }
+    }
+    const Lauf mit_argumenten = starte(argumente);
+    EXPECT_EQ(mit_argumenten.aus, aus);
+    EXPECT_EQ(mit_argumenten.fehler, fehler_argumente);
+    EXPECT_EQ(mit_argumenten.status, 1);
+    const Lauf mit_zeilen = starte(jebeem_daten ? std::vector<std::string>{"-r"}
+                                                : std::vector<std::string>{},
+                                   eingabe);
+    EXPECT_EQ(mit_zeilen.aus, aus);
+    EXPECT_EQ(mit_zeilen.fehler, fehler_zeilen);
+    EXPECT_EQ(mit_zeilen.status, 1);
+  }
+}
+
 TEST(Cli, AloneAtATerminalShowsToday) {
   // (From a file or pipe it reads lines: faelle/eingabezeilen.sitzung.)
   EXPECT_EQ(im_terminal({}), "6. Vriha'vriha 524 nach der stummen Zeit\n");
@@ -325,6 +364,32 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
   EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
   rohr.schreiben("17.12.2270");  // no line end: answered at the end
   EXPECT_EQ(rohr.beenden(), 0);
+}
+
+// Every line end a file or a program may write, LF, CR LF and a CR alone,
+// cut between two reads at every place it can be cut: before it, inside
+// it, after it. Each line gives one line of output, no more.
+TEST(Cli, LineEndsCutBetweenReads) {
+  for (const std::string ende : {"\n", "\r\n", "\r"}) {
+    for (std::size_t schnitt = 0; schnitt <= ende.size(); ++schnitt) {
+      SCOPED_TRACE(testing::Message()
+                   << (ende == "\n"   ? "LF"
+                       : ende == "\r" ? "CR"
+                                      : "CR LF")
+                   << ", cut after " << schnitt << " of its bytes");
+      AmRohr rohr;
+      for (const char* tag : {"2272-04-30", "2272-05-01"}) {
+        rohr.schreiben(tag + ende.substr(0, schnitt));
+        rohr.gelesen_abwarten();
+        usleep(50000);  // a pause, as between two writes of a program
+        if (schnitt < ende.size()) rohr.schreiben(ende.substr(schnitt));
+      }
+      EXPECT_EQ(rohr.beenden(), 0);
+      EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+      EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
+      EXPECT_EQ(rohr.antwort(), "(Ende)");
+    }
+  }
 }
 
 // A byte-order mark counts only at the very start of the input, also

@@ -213,6 +213,43 @@ class FantasyCalendarTest(unittest.TestCase):
         self.assertEqual((max(1, d["year"]), d["timespan"], d["day"]),
                          (524, 33, 6))
 
+    def test_yearly_events(self):
+        """"Jahresbeginn" and the tie day's anniversary, each on 1.
+        Nargo'nargo of every year by the format's conditions ("Month" and
+        "Day", operator "0": exactly) alone: no date of their own, whose
+        year the importers would count each in their own way."""
+        lesart = Lesart(datei("2272-04-30"))
+        ereignisse = lesart.json["events"]
+        self.assertEqual([e["name"] for e in ereignisse],
+                         ["Jahresbeginn", "Jahrestag des Bezugstags"])
+        for e in ereignisse:
+            with self.subTest(name=e["name"]):
+                daten = e["data"]
+                self.assertEqual(daten["date"], [])
+                self.assertFalse(daten["has_duration"])
+                self.assertFalse(daten["limited_repeat"])
+                self.assertEqual(daten["conditions"], [
+                    ["Month", "0", ["0"]], ["&&"], ["Day", "0", ["1"]]])
+                self.assertEqual(e["event_category_id"], -1)
+                # Month index 0, day 1: what jebeem calls the first day of
+                # a year, in the years around year 0 and the tie day.
+                monat = int(daten["conditions"][0][2][0])
+                tag = int(daten["conditions"][2][2][0])
+                self.assertEqual(lesart.monate[monat]["name"], "Nargo'nargo")
+                for jahr in (-28, 0, 1, 524, 2405):
+                    erster = datetime.date.fromisoformat(jebeem(
+                        "-r", f"1. Nargo'nargo {jahr}").stdout.decode()
+                        .strip())
+                    jetzt = lesart.epoche(*lesart.aktuell())
+                    am = lesart.datum(jetzt + (erster - datetime.date(
+                        2272, 4, 30)).days)
+                    self.assertEqual(am, (jahr, monat, tag))
+        # The tie day's anniversary names the tie day as jebeem does.
+        self.assertIn("Der 17.12.2270 ist der %s." % jebeem(
+            "2270-12-17").stdout.decode().strip(),
+            ereignisse[1]["description"])
+        self.assertEqual(lesart.json["categories"], [])
+
     def test_the_same_day_gives_the_same_bytes(self):
         with open(GOLDEN, "rb") as f:
             golden = f.read()

@@ -84,9 +84,19 @@ class KalenderdateiTest(unittest.TestCase):
         lauf, _, ereignisse = termine(2405)
         self.assertEqual(lauf.returncode, 0)
         self.assertEqual(len(ereignisse), 1474)
+        # Every day an all-day event, the last one from its first to its
+        # last second: no date names the day after it.
+        for e in ereignisse[:-1]:
+            self.assertEqual(e["DTEND"].dt - e["DTSTART"].dt,
+                             datetime.timedelta(days=1))
+        self.assertEqual(ereignisse[-2]["DTSTART"].dt,
+                         datetime.date(9999, 12, 30))
         self.assertEqual(ereignisse[-1]["DTSTART"].dt,
-                         datetime.date(9999, 12, 31))
-        self.assertNotIn("DTEND", ereignisse[-1])
+                         datetime.datetime(9999, 12, 31, 0, 0, 0))
+        self.assertEqual(ereignisse[-1]["DTEND"].dt,
+                         datetime.datetime(9999, 12, 31, 23, 59, 59))
+        self.assertEqual(str(ereignisse[-1]["SUMMARY"]),
+                         "4. Noctro'thalar 2405 nach der stummen Zeit")
         self.assertIn(b"26 Tage", lauf.stderr)
         lauf, _, ereignisse = termine(-29)
         self.assertEqual(ereignisse[0]["DTSTART"].dt, datetime.date(1, 1, 1))
@@ -95,7 +105,49 @@ class KalenderdateiTest(unittest.TestCase):
         self.assertEqual(lauf.stdout, b"")
         self.assertEqual(jebeem("--ics", "zwei").returncode, 2)
 
+    def test_libical_reads_every_event(self):
+        """libical, the reader of GNOME Calendar and Evolution, finds every
+        day's event, each ending after it starts, and no error."""
+        try:
+            import gi
+            gi.require_version("ICalGLib", "3.0")
+            from gi.repository import ICalGLib
+        except (ImportError, ValueError):
+            self.fail("libical für Python fehlt (Debian-Pakete "
+                      "gir1.2-ical-3.0 und python3-gi)")
+        art = ICalGLib.ComponentKind.VEVENT_COMPONENT
+        for (jahr, anzahl, erster, letzter) in [
+                (524, 1500, "22701217", "22750124"),
+                (2405, 1474, "99951219", "99991231T000000"),
+                (-29, 1085, "00010101", "00031221")]:
+            with self.subTest(jahr=jahr):
+                text = jebeem("--ics", str(jahr)).stdout.decode()
+                kalender = ICalGLib.Component.new_from_string(text)
+                self.assertIsNotNone(kalender)
+                self.assertEqual(kalender.count_errors(), 0)
+                tage = []
+                e = kalender.get_first_component(art)
+                while e:
+                    beginn, ende = e.get_dtstart(), e.get_dtend()
+                    self.assertEqual(ICalGLib.Time.compare(beginn, ende), -1,
+                                     e.as_ical_string())
+                    tage.append(beginn.as_ical_string())
+                    e = kalender.get_next_component(art)
+                self.assertEqual((len(tage), tage[0], tage[-1]),
+                                 (anzahl, erster, letzter))
+
     def test_a_calendar_client_imports_it_once(self):
+        """khal imports every year whole, the last one too, and a second
+        import updates its events rather than doubling them."""
+        for (jahr, anzahl, tag, titel) in [
+                (524, 1500, "2272-04-30",
+                 "6. Vriha'vriha 524 nach der stummen Zeit"),
+                (2405, 1474, "9999-12-30",
+                 "3. Noctro'thalar 2405 nach der stummen Zeit")]:
+            with self.subTest(jahr=jahr):
+                self.khal_importiert(jahr, anzahl, tag, titel)
+
+    def khal_importiert(self, jahr, anzahl, tag, titel):
         # khal's database on a memory file system where there is one: on a
         # busy disk its writes, each waited for, take the better part of a
         # minute.
@@ -111,24 +163,34 @@ class KalenderdateiTest(unittest.TestCase):
                 f.write(KHAL % kalender)
             datei = os.path.join(ordner, "jahr.ics")
             with open(datei, "wb") as f:
-                f.write(jebeem("--ics", "524").stdout)
+                f.write(jebeem("--ics", str(jahr)).stdout)
+            if not shutil.which("khal"):
+                self.fail("khal fehlt (Debian-Paket khal)")
             khal = ["khal", "-c", einstellungen]
             # khal's cache in the scratch folder, not in the user's home.
             umgebung = dict(os.environ, XDG_DATA_HOME=ordner,
                             XDG_CACHE_HOME=ordner, XDG_CONFIG_HOME=ordner)
             for _ in range(2):  # a second import updates, not doubles
-                subprocess.run(khal + ["import", "--batch", datei], check=True,
-                               capture_output=True, env=umgebung)
+                lauf = subprocess.run(khal + ["import", "--batch", datei],
+                                      capture_output=True, env=umgebung,
+                                      timeout=240, check=False)
+                self.assertEqual(lauf.returncode, 0, lauf.stderr[-2000:])
                 # One file a day; khal 0.11.4 (Debian 13) leaves its
                 # scratch copies of the files it updates beside them,
                 # which it does not read as events.
                 self.assertEqual(len([n for n in os.listdir(kalender)
-                                      if n.endswith(".ics")]), 1500)
-            liste = subprocess.run(khal + ["list", "2272-04-30", "2272-04-30"],
+                                      if n.endswith(".ics")]), anzahl)
+            liste = subprocess.run(khal + ["list", tag, tag],
                                    check=True, capture_output=True, text=True,
-                                   env=umgebung)
-            self.assertEqual(liste.stdout.count(
-                "6. Vriha'vriha 524 nach der stummen Zeit"), 1, liste.stdout)
+                                   env=umgebung, timeout=60)
+            self.assertIn(titel, liste.stdout)
+            if jahr == 2405:
+                # The last day, found by its title (khal cannot list up to
+                # 31.12.9999: it asks for the day after).
+                suche = subprocess.run(
+                    khal + ["search", "4. Noctro'thalar 2405"], check=True,
+                    capture_output=True, text=True, env=umgebung, timeout=60)
+                self.assertIn("9999-12-31 00:00", suche.stdout)
         finally:
             shutil.rmtree(ordner, ignore_errors=True)
 

@@ -1,71 +1,166 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The GNOME Shell extension in a real GNOME Shell 43, headless.
+"""The GNOME Shell extension in a real GNOME Shell, headless.
 
 Starts gnome-shell --headless --wayland --no-x11 on a virtual monitor in a
 fresh home and a private session bus (and a private system bus), with the
-extension found where the package puts it (XDG_DATA_DIRS), switches it on
-through the shell's own Extensions interface, reads the top bar and the
-date menu over org.gnome.Shell.Eval and compares them with the J'ebeem date
-worked out here, in closed form, independently of the library's walk.
+extension found where the package puts it (XDG_DATA_DIRS) and jebeem in
+the shell's PATH, switches it on through the shell's own Extensions
+interface, as the Extensions app does, and reads the top bar and the date
+menu over org.gnome.Shell.Eval against tests/bekannte_tage.tsv. The shell
+runs GNOME Shell 43 (Debian 12) or 45 and later (Debian 13: 48); the test
+takes the extension made for the one it finds.
+
 The shell's clock is libfaketime's, started shortly before midnight on the
 day before the tie day, so that the labels are seen to move on at
-midnight by themselves. Then several days through the extension's own
-function, a fault, a screenshot of the top bar with the date menu open,
-and switching off, which must leave the shell as it was.
+midnight by themselves. Then every day of the table through jebeem as the
+extension asks it, the settings changed through GSettings as the
+preferences window changes them and then in that window itself, a stand-in for extensions that rearrange
+the clock (enabled before and after this one), the hover highlight, jebeem
+missing, answering nothing and too old (the error state and its message,
+as the Extensions app reads them, then repaired and switched off and on),
+quick switching, a screenshot of the top bar with the date menu open, and
+switching off, which must leave the shell as it was.
 
-  gnome_test.py ERWEITERUNG|PAKET.deb [BILD.png]
+  gnome_test.py JEBEEM QUELLE... [--bild BILD.png]
 
-ERWEITERUNG is the extension's folder as built, PAKET.deb the package
-holding it. Exit 77 (skipped) where gnome-shell is missing.
+JEBEEM is the program, QUELLE the extension's folders as built (one for
+each variant) or the package holding it. Exit 77 (skipped) where
+gnome-shell is missing.
 """
-import datetime
+import argparse
+import glob
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-UUID = "jebeem-datum@jebeem-datum.invalid"
-NAMEN = ["Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
-         "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"]
-TIETAG = datetime.date(2270, 12, 17)
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import bekannte_tage  # noqa: E402
+
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The shell's clock: running from shortly before midnight before the tie
 # day; the monotonic clock, which timeouts go by, is left alone.
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 START = "2270-12-16 23:59:20"
+SCHEMA = "org.gnome.shell.extensions.jebeem-datum"
+# The stand-in for extensions that put a clock of their own in the top
+# bar: it takes the shell's clock out of its box and puts its own label
+# in its place, and puts the clock back on disable.
+FREMD_UUID = "uhrtausch@jebeem-test.invalid"
+FREMD_43 = """
+const {St} = imports.gi;
+const Main = imports.ui.main;
+class Tausch {
+    enable() {
+        const m = Main.panel.statusArea.dateMenu, uhr = m._clockDisplay;
+        this._box = uhr.get_parent();
+        this._stelle = this._box.get_children().indexOf(uhr);
+        this._box.remove_child(uhr);
+        this._eigene = new St.Label({text: 'Fremde Uhr', style_class: 'clock',
+            name: 'fremde-uhr'});
+        this._box.insert_child_at_index(this._eigene, this._stelle);
+    }
+    disable() {
+        this._eigene.destroy();
+        this._box.insert_child_at_index(
+            Main.panel.statusArea.dateMenu._clockDisplay, this._stelle);
+        this._eigene = this._box = null;
+    }
+}
+function init() { return new Tausch(); }
+"""
+FREMD_45 = """
+import St from 'gi://St';
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class Tausch extends Extension {
+    enable() {
+        const m = Main.panel.statusArea.dateMenu, uhr = m._clockDisplay;
+        this._box = uhr.get_parent();
+        this._stelle = this._box.get_children().indexOf(uhr);
+        this._box.remove_child(uhr);
+        this._eigene = new St.Label({text: 'Fremde Uhr', style_class: 'clock',
+            name: 'fremde-uhr'});
+        this._box.insert_child_at_index(this._eigene, this._stelle);
+    }
+    disable() {
+        this._eigene.destroy();
+        this._box.insert_child_at_index(
+            Main.panel.statusArea.dateMenu._clockDisplay, this._stelle);
+        this._eigene = this._box = null;
+    }
+}
+"""
 
 
-def erwartet(tag):
-    """The J'ebeem date of a Gregorian day, in closed form."""
-    tage = (tag - TIETAG).days
-    jahr, rest = 524 + tage // 1500, tage % 1500
-    m1, m2, t = rest // 150, rest % 150 // 15, rest % 15 + 1
-    kurz = f"{t}. {NAMEN[m1]}'{NAMEN[m2].lower()} {jahr}"
-    zeit = "Stummen" if tag == TIETAG else "stummen"
-    return (kurz, f"{kurz} nach der {zeit} Zeit",
+def erwartet(zeile):
+    """Short, whole and Gregorian text of a row of the known days."""
+    tag, text = zeile[0], zeile[2]
+    return (text.rsplit(" nach der ", 1)[0], text,
             f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
 
 
-def draussen():
-    """Sets up home and buses, then runs drinnen() in dbus-run-session."""
+def shell_version():
+    ausgabe = subprocess.run(["gnome-shell", "--version"], capture_output=True,
+                             text=True, check=True).stdout
+    return int(re.search(r"GNOME Shell (\d+)", ausgabe).group(1))
+
+
+def draussen(args):
+    """Sets up home, buses and the extension, then runs drinnen()."""
     if not shutil.which("gnome-shell"):
         print("gnome-shell fehlt; übersprungen")
         return 77
-    if not os.path.exists(FAKETIME):
-        print("libfaketime fehlt (Debian-Paket faketime)", file=sys.stderr)
-        return 1
-    quelle = os.path.abspath(sys.argv[1])
+    for pfad, paket in [(FAKETIME, "faketime"), ("/usr/bin/dbus-daemon", "dbus-daemon"),
+                        ("/usr/bin/glib-compile-schemas", "libglib2.0-bin"),
+                        ("/usr/bin/gjs", "gjs")]:
+        if not os.path.exists(pfad):
+            print(f"{pfad} fehlt (Debian-Paket {paket})", file=sys.stderr)
+            return 1
+    version = shell_version()
     arbeit = tempfile.mkdtemp(prefix="jebeem-gnome.")
     try:
         wurzel = os.path.join(arbeit, "wurzel")
-        if quelle.endswith(".deb"):
-            subprocess.run(["dpkg-deb", "-x", quelle, wurzel], check=True)
-        else:
-            ziel = os.path.join(wurzel, "usr/share/gnome-shell/extensions", UUID)
-            shutil.copytree(quelle, ziel)
+        erweiterungen = os.path.join(wurzel, "usr/share/gnome-shell/extensions")
+        schemas = os.path.join(wurzel, "usr/share/glib-2.0/schemas")
+        os.makedirs(erweiterungen)
+        os.makedirs(schemas)
+        for quelle in args.quellen:
+            if quelle.endswith(".deb"):
+                subprocess.run(["dpkg-deb", "-x", quelle, wurzel], check=True)
+            else:
+                with open(os.path.join(quelle, "metadata.json")) as f:
+                    meta = json.load(f)
+                if any(int(v) == version for v in meta["shell-version"]):
+                    shutil.copytree(quelle, os.path.join(erweiterungen, meta["uuid"]))
+                    for xml in glob.glob(os.path.join(quelle, "schemas/*.xml")):
+                        shutil.copy(xml, schemas)
+        gefunden = os.listdir(erweiterungen)
+        if len(gefunden) != 1:
+            print(f"keine Erweiterung für GNOME Shell {version} in {args.quellen}: "
+                  f"{gefunden}", file=sys.stderr)
+            return 1
+        uuid = gefunden[0]
+        # The stand-in, for the shell found.
+        fremd = os.path.join(erweiterungen, FREMD_UUID)
+        os.makedirs(fremd)
+        with open(os.path.join(fremd, "metadata.json"), "w") as f:
+            json.dump({"uuid": FREMD_UUID, "name": "Uhrtausch", "description": "Test",
+                       "shell-version": [str(version)]}, f)
+        with open(os.path.join(fremd, "extension.js"), "w") as f:
+            f.write(FREMD_43 if version < 45 else FREMD_45)
+        subprocess.run(["glib-compile-schemas", "--strict", schemas], check=True)
+
+        # jebeem where the shell finds it: a folder of its own in PATH, so
+        # that the test can take it away, break it and put it back.
+        programme = os.path.join(arbeit, "programme")
+        os.makedirs(programme)
+        os.symlink(os.path.abspath(args.jebeem), os.path.join(programme, "jebeem"))
         umgebung = dict(os.environ)
         heim = os.path.join(arbeit, "heim")
         for name, teil in [("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
@@ -74,15 +169,16 @@ def draussen():
                            ("XDG_RUNTIME_DIR", "laufzeit")]:
             umgebung[name] = os.path.join(heim, teil)
             os.makedirs(umgebung[name], mode=0o700, exist_ok=True)
-        # The package's files as a system install: the shell looks for
-        # extensions in every data folder.
         umgebung["XDG_DATA_DIRS"] = os.path.join(wurzel, "usr/share") + \
             ":/usr/local/share:/usr/share"
         for name in ["DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                      "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "LC_ALL"]:
             umgebung.pop(name, None)
         umgebung.update(LANG="de_DE.UTF-8", GSETTINGS_BACKEND="dconf",
-                        JEBEEM_ARBEIT=arbeit, NO_AT_BRIDGE="1")
+                        JEBEEM_ARBEIT=arbeit, JEBEEM_UUID=uuid,
+                        JEBEEM_PROGRAMME=programme,
+                        JEBEEM_PROGRAMM=os.path.abspath(args.jebeem),
+                        JEBEEM_SHELL=str(version), NO_AT_BRIDGE="1")
         # A system bus of its own: the shell asks logind and others there,
         # and where systemd runs, the machine's would tie it to a seat.
         system = subprocess.Popen(
@@ -91,9 +187,10 @@ def draussen():
             stdout=subprocess.PIPE, text=True, env=umgebung)
         try:
             umgebung["DBUS_SYSTEM_BUS_ADDRESS"] = system.stdout.readline().strip()
+            bild = [os.path.abspath(args.bild)] if args.bild else []
             return subprocess.run(
                 ["dbus-run-session", "--", sys.executable,
-                 os.path.abspath(__file__), "--drinnen", *sys.argv[1:]],
+                 os.path.abspath(__file__), "--drinnen", *bild],
                 env=umgebung, check=False).returncode
         finally:
             system.terminate()
@@ -109,14 +206,16 @@ class Shell:
         from gi.repository import Gio, GLib
         self.GLib = GLib
         self.protokoll = protokoll
+        # Only the test's folder in PATH: jebeem is there or nowhere.
         uhr = dict(os.environ, LD_PRELOAD=FAKETIME, FAKETIME=f"@{START}",
-                   DONT_FAKE_MONOTONIC="1")
+                   DONT_FAKE_MONOTONIC="1",
+                   PATH=os.environ["JEBEEM_PROGRAMME"] + ":/usr/sbin:/sbin")
         self.prozess = subprocess.Popen(
-            ["gnome-shell", "--headless", "--wayland", "--no-x11",
+            [shutil.which("gnome-shell"), "--headless", "--wayland", "--no-x11",
              "--virtual-monitor", "1280x800", "--unsafe-mode"],
             stdout=protokoll, stderr=subprocess.STDOUT, env=uhr)
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        frist = time.monotonic() + 60
+        frist = time.monotonic() + 90
         while True:
             if self.prozess.poll() is not None:
                 raise RuntimeError("gnome-shell hat sich beim Start beendet")
@@ -126,13 +225,14 @@ class Shell:
             except GLib.Error:
                 pass
             if time.monotonic() > frist:
-                raise RuntimeError("gnome-shell ist nach 60 s nicht bereit")
+                raise RuntimeError("gnome-shell ist nach 90 s nicht bereit")
             time.sleep(0.2)
 
     def rufe(self, pfad, schnittstelle, methode, signatur, werte):
         antwort = self.bus.call_sync(
             "org.gnome.Shell", pfad, schnittstelle, methode,
-            self.GLib.Variant(signatur, werte), None, 0, 20000, None)
+            self.GLib.Variant(signatur, werte) if signatur else None,
+            None, 0, 20000, None)
         return antwort.unpack()
 
     def js(self, code):
@@ -143,10 +243,16 @@ class Shell:
             raise RuntimeError(f"Eval({code}): {text}")
         return json.loads(text) if text else None
 
-    def erweiterung(self, methode):
+    def erweiterung(self, methode, uuid):
         (ok,) = self.rufe("/org/gnome/Shell", "org.gnome.Shell.Extensions",
-                          methode, "(s)", (UUID,))
+                          methode, "(s)", (uuid,))
         return ok
+
+    def info(self, uuid):
+        """What the Extensions app reads of an extension: state, error."""
+        (info,) = self.rufe("/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                            "GetExtensionInfo", "(s)", (uuid,))
+        return int(info.get("state", -1)), info.get("error", "")
 
     def warte(self, code, frist=20):
         ende = time.monotonic() + frist
@@ -156,6 +262,11 @@ class Shell:
                 return wert
             time.sleep(0.1)
         raise AssertionError(f"nach {frist} s noch nicht: {code}")
+
+    def foto(self, x, y, b, h, pfad):
+        ok, _ = self.rufe("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
+                          "ScreenshotArea", "(iiiibs)", (x, y, b, h, False, pfad))
+        return ok and os.path.getsize(pfad) > 0
 
     def ende(self):
         # The shell may crash on SIGTERM; that says nothing of the test.
@@ -167,29 +278,47 @@ class Shell:
             self.prozess.wait()
 
 
+AKTIV, AUS, FEHLER = 1, 2, 3  # ExtensionState in GNOME Shell 43 and 48 alike
+
 # What the extension shows, read off the actors the user sees.
 LESEN = """(() => {
   const m = Main.panel.statusArea.dateMenu;
   const finde = (a, n) => a.get_name() === n ? a :
       a.get_children().map(k => finde(k, n)).find(k => k) || null;
+  const box = m.get_children().find(k => k.has_style_class_name('clock-display-box'));
   const kurz = finde(m, 'jebeem-datum-kurz');
+  const polster = finde(m, 'jebeem-datum-polster');
   const menue = finde(m.menu.box, 'jebeem-datum-menue');
+  const uhr = m._clockDisplay;
+  const mitte = a => { const [x] = a.get_transformed_position();
+                       return x + a.width / 2; };
+  const kinder = box.get_children();
   return {
-    uhr: m._clockDisplay.text,
-    neben_uhr: kurz !== null && kurz.get_parent() === m._clockDisplay.get_parent(),
-    kurz: kurz && kurz.visible ? kurz.text : null,
+    uhr: uhr.text,
+    stelle: kurz && kurz.get_parent() === box ?
+        (kinder.indexOf(kurz) === 0 ? 'links' :
+         kinder.indexOf(kurz) === kinder.length - 1 ? 'rechts' : 'mitten') : null,
+    kurz: kurz && kurz.visible && kurz.get_parent() ? kurz.text : null,
+    klassen: kurz ? kurz.get_style_class_name() : null,
+    polster: polster && polster.visible ? [polster.width, kurz.width] : null,
+    uhr_mitte: uhr.get_parent() ? mitte(uhr) : null,
     menue: menue && menue.visible ?
-        menue.get_children().map(k => k.text) : null,
-    gefunden: [kurz, menue].filter(a => a).length,
-    kinder: [m._clockDisplay.get_parent().get_n_children(),
-             m._calendar.get_parent().get_n_children()],
+        menue.get_children().filter(k => k.visible).map(k => k.text) : null,
+    gefunden: [kurz, polster, menue].filter(a => a).length,
+    kinder: [kinder.length, m._calendar.get_parent().get_n_children()],
+    fragt: Main.extensionManager.lookup('UUID').stateObj?._kern?._anzeige?._frage ? 1 : 0,
   };
 })()"""
 
-ERWEITERUNG = f"Main.extensionManager.lookup('{UUID}').stateObj"
-
 
 def drinnen(bild):
+    from gi.repository import Gio
+    uuid = os.environ["JEBEEM_UUID"]
+    programme = os.environ["JEBEEM_PROGRAMME"]
+    version = int(os.environ["JEBEEM_SHELL"])
+    lesen = LESEN.replace("UUID", uuid)
+    anzeige = f"Main.extensionManager.lookup('{uuid}').stateObj._kern._anzeige"
+    tage = bekannte_tage.lesen()
     fehler = []
 
     def pruefe(wahr, was):
@@ -197,128 +326,328 @@ def drinnen(bild):
             fehler.append(was)
             print("FEHLER:", was, file=sys.stderr)
 
+    def jebeem_als(inhalt):
+        """Puts in the shell's PATH a jebeem: the real one (None), none
+        (""), or a script."""
+        ziel = os.path.join(programme, "jebeem")
+        if os.path.lexists(ziel):
+            os.remove(ziel)
+        if inhalt is None:
+            os.symlink(os.environ["JEBEEM_PROGRAMM"], ziel)
+        elif inhalt:
+            with open(ziel, "w") as f:
+                f.write("#!/bin/sh\n" + inhalt + "\n")
+            os.chmod(ziel, 0o755)
+
+    zustand = f"Main.extensionManager.lookup('{uuid}').state"
+
+    def an(was, warten=True):
+        pruefe(shell.erweiterung("EnableExtension", uuid), f"{was}: ein")
+        # GNOME Shell 45 and later switch extensions on without waiting.
+        if warten:
+            shell.warte(f"[{AKTIV}, {FEHLER}].includes({zustand})", 10)
+
+    def aus(was, warten=True):
+        pruefe(shell.erweiterung("DisableExtension", uuid), f"{was}: aus")
+        if warten:
+            shell.warte(f"[{AUS}, {FEHLER}].includes({zustand})", 10)
+
+    def heute_gezeigt(was):
+        """Waits for today's labels; True when they are right."""
+        try:
+            shell.warte(f"({lesen}).kurz !== null && !({lesen}).fragt", 20)
+        except AssertionError:
+            pruefe(False, f"{was}: kein Datum zu sehen, Zustand {shell.info(uuid)}")
+            return False
+        tag = shell.js("GLib.DateTime.new_now_local().format('%F')")
+        zeile = next((z for z in tage if z[0].isoformat() == tag), None)
+        jetzt = shell.js(lesen)
+        if zeile:
+            k, l, g = erwartet(zeile)
+            pruefe(jetzt["kurz"] == k and jetzt["menue"] == [l, g],
+                   f"{was}: {tag} zeigt {jetzt['kurz']!r} {jetzt['menue']!r}, "
+                   f"erwartet {k!r} {[l, g]!r}")
+        return True
+
     protokollpfad = os.path.join(os.environ["JEBEEM_ARBEIT"], "shell.log")
     with open(protokollpfad, "w") as protokoll:
         shell = Shell(protokoll)
         try:
-            vorher = shell.js(LESEN)
+            vorher = shell.js(lesen)
             pruefe(vorher["gefunden"] == 0, f"vor dem Einschalten: {vorher}")
-            pruefe(shell.erweiterung("EnableExtension"), "EnableExtension")
-            # Today by the shell's clock, once the WebAssembly is loaded;
-            # the day read before and after, in case midnight came between.
-            heute = "GLib.DateTime.new_now_local().format('%F')"
-            shell.warte(f"({LESEN}).kurz")
-            while True:
-                tag = shell.js(heute)
-                jetzt = shell.js(LESEN)
-                if shell.js(heute) == tag:
-                    break
-            tag = datetime.date.fromisoformat(tag)
-            kurz, lang, greg = erwartet(tag)
-            pruefe(jetzt["kurz"] == kurz, f"heute oben: {jetzt['kurz']!r}, erwartet {kurz!r}")
-            pruefe(jetzt["neben_uhr"], "das Datum steht nicht neben der Uhr")
-            pruefe(jetzt["menue"] == [lang, greg],
-                   f"heute im Menü: {jetzt['menue']!r}, erwartet {[lang, greg]!r}")
-            pruefe(bool(jetzt["uhr"]), "die Uhr zeigt nichts")
-            # Midnight: the tie day comes by itself.
-            if tag < TIETAG:
+            an("zuerst")
+            heute_gezeigt("zuerst")
+            jetzt = shell.js(lesen)
+            pruefe(jetzt["stelle"] == "rechts", f"nicht rechts neben der Uhr: {jetzt}")
+            pruefe("clock" in jetzt["klassen"].split(),
+                   f"ohne die Hervorhebung der Uhr: {jetzt['klassen']}")
+            # The clock in the middle: the pad on its other side is as wide
+            # as the label, and the clock stands where it stood.
+            pruefe(jetzt["polster"] and jetzt["polster"][0] >= jetzt["polster"][1] > 0,
+                   f"kein Polster so breit wie das Datum: {jetzt['polster']}")
+            pruefe(abs(jetzt["uhr_mitte"] - vorher["uhr_mitte"]) <= 1,
+                   f"die Uhr ist verschoben: Mitte {jetzt['uhr_mitte']}, "
+                   f"vorher {vorher['uhr_mitte']}")
+            pruefe(shell.info(uuid) == (AKTIV, ""), f"Zustand: {shell.info(uuid)}")
+            tag = shell.js("GLib.DateTime.new_now_local().format('%F')")
+            if tag < "2270-12-17":
                 print(f"vor Mitternacht: {jetzt['kurz']}")
             else:
                 print("Warnung: die Shell war erst nach Mitternacht bereit")
-            kurz, lang, greg = erwartet(TIETAG)
+            # Midnight: the tie day comes by itself.
+            tie = next(z for z in tage if z[0].isoformat() == "2270-12-17")
+            k, l, g = erwartet(tie)
             try:
-                shell.warte(f"({LESEN}).kurz === {json.dumps(kurz)}", 90)
+                shell.warte(f"({lesen}).kurz === {json.dumps(k)}", 90)
             except AssertionError as e:
                 pruefe(False, f"um Mitternacht: {e}")
-            jetzt = shell.js(LESEN)
-            pruefe(jetzt["menue"] == [lang, greg],
-                   f"nach Mitternacht im Menü: {jetzt['menue']!r}")
+            jetzt = shell.js(lesen)
+            pruefe(jetzt["menue"] == [l, g], f"nach Mitternacht im Menü: {jetzt['menue']!r}")
 
-            # Other days through the extension's own function.
-            for j, m, t in [(2270, 12, 17), (2270, 12, 16), (2272, 4, 30),
-                            (2275, 1, 25), (1, 1, 1), (9999, 12, 31)]:
-                shell.js(f"{ERWEITERUNG}._zeigen({j}, {m}, {t}), 0")
-                k, l, g = erwartet(datetime.date(j, m, t))
-                gezeigt = shell.js(LESEN)
+            # Every known day, as the extension asks jebeem for it.
+            for zeile in tage:
+                tag = zeile[0].isoformat()
+                shell.js(f"{anzeige}._fragen('{tag}'), 0")
+                shell.warte(f"!({lesen}).fragt", 10)
+                k, l, g = erwartet(zeile)
+                gezeigt = shell.js(lesen)
                 pruefe((gezeigt["kurz"], gezeigt["menue"]) == (k, [l, g]),
-                       f"{j}-{m}-{t}: {gezeigt['kurz']!r} {gezeigt['menue']!r}")
-            # Beyond the range: no label, never a wrong one.
-            for j, m, t in [(10000, 1, 1), (0, 12, 31)]:
-                shell.js(f"{ERWEITERUNG}._zeigen({j}, {m}, {t}), 0")
-                gezeigt = shell.js(LESEN)
-                pruefe(gezeigt["kurz"] is None and gezeigt["menue"] is None,
-                       f"{j}-{m}-{t} zeigt {gezeigt}")
+                       f"{tag}: {gezeigt['kurz']!r} {gezeigt['menue']!r}, "
+                       f"erwartet {k!r} {[l, g]!r}")
+            shell.js(f"{anzeige}._tag = null, {anzeige}._weiter(), 0")
+            shell.warte(f"!({lesen}).fragt", 10)
+
+            # The settings, changed as the preferences window changes them,
+            # apply at once.
+            einstellungen = Gio.Settings.new(SCHEMA)
+            heute = shell.js(lesen)
+
+            def nach(was, pruefung, frist=5):
+                try:
+                    shell.warte(f"(() => {{ const j = {lesen}; return {pruefung}; }})()",
+                                frist)
+                except AssertionError:
+                    pruefe(False, f"{was}: {shell.js(lesen)}")
+
+            einstellungen.set_string("position", "links")
+            nach("links", "j.stelle === 'links' && j.kurz !== null")
+            nach("links, Uhr in der Mitte",
+                 f"Math.abs(j.uhr_mitte - {vorher['uhr_mitte']}) <= 1")
+            einstellungen.set_string("form", "lang")
+            nach("lang", f"j.kurz === {json.dumps(heute['menue'][0])}")
+            einstellungen.set_string("position", "nur-menue")
+            nach("nur im Menü", "j.stelle === null && j.kurz === null && "
+                 "j.polster === null && j.menue.length === 2")
+            einstellungen.set_boolean("gregorianisch", False)
+            nach("ohne gregorianischen Tag",
+                 f"JSON.stringify(j.menue) === {json.dumps(json.dumps(heute['menue'][:1]))}")
+            for schluessel in ("position", "form", "gregorianisch"):
+                einstellungen.reset(schluessel)
+            nach("wie zuerst, vor dem Fenster",
+                 "j.stelle === 'rechts' && j.menue.length === 2")
+            # The same through the preferences page in a real window on the
+            # shell's display, chosen as a user chooses.
+            ordner = os.path.join(os.environ["JEBEEM_ARBEIT"], "wurzel/usr/share/"
+                                  "gnome-shell/extensions", uuid)
+            fenster = subprocess.run(
+                ["gjs", "-m", os.path.join(HIER, "gnome_einstellungen.js"), ordner],
+                capture_output=True, text=True, timeout=60,
+                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
+            zeilen = fenster.stdout.splitlines()
+            pruefe(fenster.returncode == 0 and len(zeilen) == 2,
+                   f"Fenster der Einstellungen: {fenster.returncode} {fenster.stdout!r} "
+                   f"{fenster.stderr[-2000:]!r}")
+            if len(zeilen) == 2:
+                pruefe(json.loads(zeilen[0]) == [
+                    {"titel": "Stelle in der oberen Leiste", "wahl": "Rechts neben der Uhr"},
+                    {"titel": "Form in der oberen Leiste",
+                     "wahl": "Kurz: 6. Vriha'vriha 524"},
+                    {"titel": "Gregorianischer Tag im Datumsmenü", "wahl": None}],
+                    f"Zeilen im Fenster: {zeilen[0]}")
+                pruefe(json.loads(zeilen[1]) == {"position": "links", "form": "lang",
+                                                 "gregorianisch": False},
+                       f"im Fenster gewählt: {zeilen[1]}")
+                nach("im Fenster gewählt",
+                     f"j.stelle === 'links' && j.kurz === {json.dumps(heute['menue'][0])}"
+                     f" && j.menue.length === 1")
+            for schluessel in ("position", "form", "gregorianisch"):
+                einstellungen.reset(schluessel)
+            nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(heute['kurz'])}"
+                 f" && j.menue.length === 2")
+
+            # The hover highlight covers the J'ebeem text: the pointer over
+            # the clock lights the background behind the J'ebeem text too.
+            if True:
+                ort = shell.js(f"""(() => {{
+                    const a = Main.panel.statusArea.dateMenu;
+                    const k = {anzeige}._kurz;
+                    const [x, y] = k.get_transformed_position();
+                    const [ux, uy] = a._clockDisplay.get_transformed_position();
+                    return [Math.round(x), Math.round(y), Math.round(k.width),
+                            Math.round(k.height), Math.round(ux + 5), Math.round(uy + 5)];
+                }})()""")
+                x, y, b, h, ux, uy = ort
+                ohne, mit = (os.path.join(os.environ["JEBEEM_ARBEIT"], n)
+                             for n in ("ohne.png", "mit.png"))
+                shell.foto(x, y, b, h, ohne)
+                shell.js(f"""(() => {{
+                    const {{Clutter, GLib}} = imports.gi;
+                    const seat = Clutter.get_default_backend().get_default_seat();
+                    globalThis.jebeemZeiger = seat.create_virtual_device(
+                        Clutter.InputDeviceType.POINTER_DEVICE);
+                    jebeemZeiger.notify_absolute_motion(
+                        GLib.get_monotonic_time(), {ux}, {uy});
+                    return 0; }})()""")
+                time.sleep(1)
+                pruefe(shell.js("Main.panel.statusArea.dateMenu.hover"),
+                       "der Zeiger steht nicht über der Uhr")
+                shell.foto(x, y, b, h, mit)
+                shell.js("jebeemZeiger.notify_absolute_motion("
+                         "imports.gi.GLib.get_monotonic_time(), 640, 400), "
+                         "delete globalThis.jebeemZeiger, 0")
+                pruefe(hintergrund(mit) > hintergrund(ohne) + 10,
+                       f"der Hintergrund des J'ebeem-Datums leuchtet beim Zeigen "
+                       f"nicht auf: {hintergrund(ohne):.1f} → {hintergrund(mit):.1f}")
 
             # The picture: today in the top bar, the date menu open.
-            shell.js(f"{ERWEITERUNG}._gezeigt = null, {ERWEITERUNG}._weiter(), 0")
             if bild:
                 # Without the shell's own notices of this headless start.
                 shell.js("Main.messageTray.getSources()"
                          ".forEach(q => q.destroy()), 0")
                 shell.js("Main.panel.statusArea.dateMenu.menu.open(false), 0")
                 time.sleep(1)
-                breite = shell.js("(() => { const r = Main.panel.statusArea"
-                                  ".dateMenu.menu.actor; return [r.x + r.width,"
-                                  " r.y + r.height]; })()")
-                x0 = max(0, int(640 - (breite[0] - 640)) - 20)
-                ok, _ = shell.rufe(
-                    "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
-                    "ScreenshotArea", "(iiiibs)",
-                    (x0, 0, 1280 - 2 * x0, int(breite[1]) + 20, False,
-                     os.path.abspath(bild)))
-                pruefe(ok and os.path.getsize(bild) > 0, "kein Bildschirmfoto")
+                rand = shell.js("(() => { const r = Main.panel.statusArea"
+                                ".dateMenu.menu.actor; return [r.x + r.width,"
+                                " r.y + r.height]; })()")
+                x0 = max(0, int(640 - (rand[0] - 640)) - 20)
+                pruefe(shell.foto(x0, 0, 1280 - 2 * x0, int(rand[1]) + 20, bild),
+                       "kein Bildschirmfoto")
                 shell.js("Main.panel.statusArea.dateMenu.menu.close(false), 0")
 
-            # A fault inside the extension is logged once; the clock stays.
-            shell.js(f"{ERWEITERUNG}._kalender = {{nachJebeem() {{ throw new "
-                     f"Error('Probefehler'); }}}}, 0")
-            for t in (1, 2, 3):
-                shell.js(f"{ERWEITERUNG}._zeigen(2272, 4, {t}), 0")
-            gezeigt = shell.js(LESEN)
-            pruefe(gezeigt["kurz"] is None and gezeigt["uhr"],
-                   f"nach dem Fehler: {gezeigt}")
-
-            pruefe(shell.erweiterung("DisableExtension"), "DisableExtension")
-            nachher = shell.js(LESEN)
-            pruefe(nachher["gefunden"] == 0 and
-                   nachher["kinder"] == vorher["kinder"],
+            # Beside an extension that puts its own clock in the top bar,
+            # enabled before this one and after it.
+            aus("vor dem Uhrtausch")
+            pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch ein")
+            aktiv = f"Main.extensionManager.lookup('{FREMD_UUID}').state === {AKTIV}"
+            try:
+                shell.warte(aktiv, 10)
+            except AssertionError:
+                pruefe(False, f"Uhrtausch: {shell.info(FREMD_UUID)}")
+            an("nach dem Uhrtausch")
+            heute_gezeigt("nach dem Uhrtausch")
+            pruefe(shell.info(uuid) == (AKTIV, ""), f"nach dem Uhrtausch: {shell.info(uuid)}")
+            aus("nach dem Uhrtausch")
+            pruefe(shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch aus")
+            an("vor dem Uhrtausch")
+            heute_gezeigt("vor dem Uhrtausch")
+            pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch wieder ein")
+            try:
+                shell.warte(aktiv, 10)
+            except AssertionError:
+                pass
+            pruefe(shell.info(FREMD_UUID)[0] == AKTIV and shell.info(uuid) == (AKTIV, ""),
+                   f"vor dem Uhrtausch: {shell.info(FREMD_UUID)} {shell.info(uuid)}")
+            pruefe(shell.js(lesen)["kurz"] is not None, "mit dem Uhrtausch: kein Datum")
+            pruefe(shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch wieder aus")
+            heute_gezeigt("nach dem Uhrtausch, ausgeschaltet")
+            aus("Uhrtausch fertig")
+            nachher = shell.js(lesen)
+            pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == vorher["kinder"],
                    f"nach dem Ausschalten: {nachher}, vorher {vorher}")
-            # On again, off again: the same, twice.
-            pruefe(shell.erweiterung("EnableExtension"), "wieder ein")
-            pruefe(shell.warte(f"({LESEN}).kurz") == kurz, "wieder ein: heute")
-            pruefe(shell.erweiterung("DisableExtension"), "wieder aus")
-            pruefe(shell.js(LESEN)["kinder"] == vorher["kinder"],
-                   "wieder aus: Reste")
-            # Quickly on and off: every call is answered, the calendar is
-            # loaded once, and WebAssembly.instantiate is the shell's own
-            # again.
+
+            # jebeem missing, answering nothing, too old: the error state
+            # with a sentence naming the package, nothing left in the top
+            # bar; repaired, switched off and on, it works.
+            for was, inhalt, teil in [
+                    ("ohne jebeem", "", "fehlt"),
+                    ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
+                    ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
+                     "exit 2", "Die Option '-f' gibt es nicht"),
+                    ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts")]:
+                jebeem_als(inhalt)
+                an(was, False)
+                try:
+                    shell.warte(f"Main.extensionManager.lookup('{uuid}').state === {FEHLER}",
+                                20)
+                except AssertionError:
+                    pass
+                zustand, meldung = shell.info(uuid)
+                pruefe(zustand == FEHLER and teil in meldung and
+                       "jebeem-datum" in meldung and "installieren" in meldung,
+                       f"{was}: Zustand {zustand}, Meldung {meldung!r}")
+                gezeigt = shell.js(lesen)
+                pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == vorher["kinder"],
+                       f"{was}: Reste {gezeigt}")
+                jebeem_als(None)
+                aus(f"{was}, repariert")
+                an(f"{was}, repariert")
+                pruefe(heute_gezeigt(f"{was}, repariert"), f"{was}: repariert ohne Datum")
+                pruefe(shell.info(uuid) == (AKTIV, ""), f"{was}, repariert: {shell.info(uuid)}")
+                aus(f"{was}, fertig")
+
+            # On and off ten times, each time once the shell has switched
+            # (GNOME Shell 48 switches without waiting, and calls quicker
+            # than that can overtake each other in the shell itself): every
+            # call is answered, no jebeem is left running, and the last one
+            # on shows today.
             for runde in range(10):
-                pruefe(shell.erweiterung("EnableExtension"), f"Runde {runde}: ein")
-                pruefe(shell.erweiterung("DisableExtension"), f"Runde {runde}: aus")
-            pruefe(shell.erweiterung("EnableExtension"), "zuletzt ein")
-            pruefe(shell.warte(f"({LESEN}).kurz") == kurz, "zuletzt ein: heute")
-            pruefe(shell.js("WebAssembly.instantiate.toString()"
-                            ".includes('[native code]')"),
-                   "WebAssembly.instantiate ist nicht mehr das der Shell")
-            pruefe(shell.erweiterung("DisableExtension"), "zuletzt aus")
+                an(f"Runde {runde}")
+                aus(f"Runde {runde}")
+            an("zuletzt")
+            heute_gezeigt("zuletzt")
+            aus("zuletzt")
+            time.sleep(0.5)
+            kinder = subprocess.run(["ps", "--ppid", str(shell.prozess.pid), "-o", "comm="],
+                                    capture_output=True, text=True).stdout.split()
+            pruefe("jebeem" not in kinder and "sleep" not in kinder,
+                   f"Prozesse der Shell nach dem Ausschalten: {kinder}")
+            nachher = shell.js(lesen)
+            pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == vorher["kinder"],
+                   f"zuletzt aus: {nachher}, vorher {vorher}, Zustand {shell.info(uuid)}, "
+                   f"Reihe {shell.js('Main.extensionManager._extensionOrder')}, "
+                   f"an: {shell.js('global.settings.get_strv(`enabled-extensions`)')}, "
+                   f"Kern: {shell.js(f'!!Main.extensionManager.lookup(`{uuid}`).stateObj._kern?._anzeige')}")
         finally:
             shell.ende()
-    with open(protokollpfad) as protokoll:
+    with open(protokollpfad, errors="replace") as protokoll:
         log = protokoll.read()
-    # Only the one fault made above, once.
-    meldungen = [z for z in log.splitlines() if "J'ebeem-Datum:" in z]
-    pruefe(len(meldungen) == 1 and "Probefehler" in meldungen[0],
-           f"Meldungen der Erweiterung im Protokoll: {meldungen}")
+    # Only the errors made above, each with its sentence.
+    falsch = [z for z in log.splitlines()
+              if re.search(r"TypeError|ReferenceError|SyntaxError", z) or
+              ("JS ERROR" in z and "Error: Das Programm jebeem" not in z)]
+    pruefe(not falsch, f"Fehler im Protokoll der Shell: {falsch[:5]}")
     if fehler:
-        print(log[-4000:], file=sys.stderr)
+        print(log[-6000:], file=sys.stderr)
         print("0 passed, 1 failed")
         return 1
-    print(f"GNOME Shell zeigt {kurz} ab Mitternacht und die übrigen Tage richtig")
+    print(f"GNOME Shell {version} zeigt die {len(tage)} bekannten Tage, den Tag ab "
+          "Mitternacht, die Einstellungen und die Fehler richtig")
     print("1 passed, 0 failed")
     return 0
 
 
+def hintergrund(pfad):
+    """The mean brightness of a PNG's pixels, 0 to 255."""
+    import gi
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf
+    bild = GdkPixbuf.Pixbuf.new_from_file(pfad)
+    daten, n = bild.get_pixels(), bild.get_n_channels()
+    summe = zahl = 0
+    for zeile in range(bild.get_height()):
+        anfang = zeile * bild.get_rowstride()
+        for x in range(bild.get_width()):
+            p = anfang + x * n
+            summe += daten[p] + daten[p + 1] + daten[p + 2]
+            zahl += 3
+    return summe / max(zahl, 1)
+
+
 if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "--drinnen":
-        sys.exit(drinnen(sys.argv[3] if len(sys.argv) > 3 else None))
-    sys.exit(draussen())
+        sys.exit(drinnen(sys.argv[2] if len(sys.argv) > 2 else None))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("jebeem")
+    parser.add_argument("quellen", nargs="+")
+    parser.add_argument("--bild")
+    sys.exit(draussen(parser.parse_args()))

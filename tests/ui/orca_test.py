@@ -102,7 +102,9 @@ SCHRITTE = [
     ("Tab zum Kalender", ["Tab"],
      ["Dienstag, 30. April 2272, ausgewählt",
       "6. Vriha'vriha 524 nach der stummen Zeit", "!Mittwoch, 1. Mai"]),
-    ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
+    # The field's format hint is its description.
+    ("3 tippen öffnet das Datumsfeld", ["3"],
+     ["Datum eintippen", "TT.MM.JJJJ"]),
     ("Escape: zurück zum Tag", ["Escape"],
      ["Dienstag, 30. April 2272, ausgewählt", "!umrechnen",
       "!Mittwoch, 1. Mai"]),
@@ -156,6 +158,12 @@ def zeitfaktor(mit_last=True):
         last = os.getloadavg()[0] / (os.cpu_count() or 1)
         faktor *= min(max(last, 1.0), 5.0)
     return faktor
+
+
+def schritt(was):
+    """Says at once which part of the walk begins, so that a walk ended
+    from outside names where it stood."""
+    print("... " + was, file=sys.stderr, flush=True)
 
 
 def warte_auf(bedingung, sekunden, was):
@@ -334,8 +342,10 @@ class Lauf:
                     env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
         # Orca is ready once it listens to the accessibility bus.
+        schritt("Orca startet")
         warte_auf(self.gestartet.is_set, 40, "Orca")
         self.abwarten()
+        schritt("Das Fenster startet")
         programm = self.starte([self.programm], env=u)
         fenster = []
 
@@ -348,13 +358,22 @@ class Lauf:
         warte_auf(sichtbar, 20, "Fenster")
         if programm.poll() is not None:
             raise RuntimeError("Das Fenster hat sich beendet")
+        # The focus goes to the window once its accessibility is on the bus:
+        # given before, it would tell a screen reader nothing.
+        def am_bus():
+            r = subprocess.run([sys.executable, os.path.abspath(__file__),
+                                "--am-bus"], env=u, capture_output=True,
+                               text=True, timeout=60)
+            return r.returncode == 0
+        warte_auf(am_bus, 20, "Das Fenster am Bus der Bildschirmleser")
         time.sleep(0.5)
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
         seit = time.monotonic()
         ergebnisse = []
         stumm = 0
-        for name, tasten, erwartet in SCHRITTE:
+        for nummer, (name, tasten, erwartet) in enumerate(SCHRITTE, 1):
+            schritt(f"Schritt {nummer} von {len(SCHRITTE)}: {name}")
             if tasten:
                 self.abwarten()
                 for t in tasten:
@@ -467,6 +486,11 @@ def innen(programm, mitschrift):
 
 def main():
     argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--am-bus":
+        import pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        sys.exit(0 if any(a and a.name == "jebeem-datum" and a.childCount > 0
+                          for a in desktop) else 1)
     if argumente and argumente[0] == "--zustaende":
         zustaende(argumente[1:])
         return
@@ -480,11 +504,14 @@ def main():
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", programm]
                          + argumente[1:], start_new_session=True)
-    gesamtzeit = GESAMTZEIT * zeitfaktor(mit_last=False)
+    # The same factor as the steps' waits, the load included: a busy
+    # machine ends no walk that its steps would still let finish.
+    gesamtzeit = GESAMTZEIT * zeitfaktor()
     try:
         sys.exit(p.wait(gesamtzeit))
     except subprocess.TimeoutExpired:
-        print(f"Abbruch nach {gesamtzeit:.0f} s", file=sys.stderr)
+        print(f"Abbruch nach {gesamtzeit:.0f} s, im zuletzt begonnenen "
+              "Schritt (oben)", file=sys.stderr)
         os.killpg(p.pid, signal.SIGTERM)
         try:
             p.wait(5)

@@ -180,6 +180,11 @@ class SeiteTest(MitDeutschemBrowser):
             t.find_element(By.TAG_NAME, "html").get_attribute("lang"), "de")
         self.assertEqual(sorted(self.s.namen), sorted(REIHENFOLGE))
         self.assertEqual(self.s.wert(GREG), "30.04.2272")
+        # The browser runs in the time zone it was started in.
+        if os.environ.get("TZ"):
+            self.assertIn(t.execute_script(
+                "return Intl.DateTimeFormat().resolvedOptions().timeZone"),
+                {os.environ["TZ"], "Etc/" + os.environ["TZ"]})
         # Phones offer digits and a separator for the day.
         self.assertEqual(self.s[GREG].get_attribute("inputmode"), "decimal")
         self.assertEqual(self.s.wert(TAG), "1")
@@ -297,6 +302,24 @@ class SeiteTest(MitDeutschemBrowser):
                     else:
                         self.assertEqual(self.s.meldung(), meldung)
                         self.assertEqual(self.s.wert(JEBEEM), "")
+
+    def test_pasted_jebeem_dates(self):
+        """J'ebeem dates as other programs hand them over (the table jebeem
+        -r is tested with), pasted into the J'ebeem text field: read by the
+        rule of the days above, or refused with what does not show named
+        readably."""
+        for (eingabe, tag, meldung, _) in eingefuegte_tage.jebeem_texte():
+            with self.subTest(eingabe=ascii(eingabe)):
+                self.s.einfuegen(EINGABE, eingabe)
+                self.s[EINGABE].send_keys(Keys.ENTER)
+                if tag:
+                    self.assertEqual(self.s.meldung(), "")
+                    self.assertEqual(
+                        self.s.wert(ZURUECK),
+                        f"{tag.day:02}.{tag.month:02}.{tag.year:04}")
+                else:
+                    self.assertEqual(self.s.meldung(), meldung)
+                    self.assertEqual(self.s.wert(ZURUECK), "")
 
     def test_long_paste_stays_in_its_box(self):
         """10,000 characters pasted on a phone: the message quotes the
@@ -431,6 +454,37 @@ class SeiteTest(MitDeutschemBrowser):
                 self.s.datum_tippen("2272-04-30")
                 self.s[UMRECHNEN1].click()
                 self.assertEqual(self.s.meldung(), "")
+
+    def test_no_stale_answer(self):
+        """Conversions that fail for their own input after good ones (the
+        window's table too): the message, the result the command would
+        have written emptied, the other direction's result left."""
+        for (richtung, eingabe, meldung) in eingefuegte_tage.fehlschlaege():
+            with self.subTest(richtung=richtung, eingabe=eingabe):
+                self.s = Seite(self.treiber)
+                self.s.datum_tippen("30.04.2272")
+                self.s[UMRECHNEN1].click()
+                self.s[UMRECHNEN2].click()
+                vorher = self.s.ergebnisse()
+                self.assertEqual(vorher, (
+                    "6. Vriha'vriha 524 nach der stummen Zeit",
+                    "30.04.2272"))
+                if richtung == "v":
+                    self.s.datum_tippen(eingabe)
+                    self.s[UMRECHNEN1].click()
+                else:
+                    tag, m1, m2, jahr = eingabe.split(" ")
+                    self.s.waehlen(TAG, tag)
+                    self.s.waehlen(MONAT1, "" if m1 == "-"
+                                   else NAMEN[int(m1)])
+                    self.s.waehlen(MONAT2, "" if m2 == "-"
+                                   else NAMEN[int(m2)].lower())
+                    self.s.jahr_tippen(jahr)
+                    self.s[UMRECHNEN2].click()
+                self.assertEqual(self.s.meldung(), meldung)
+                self.assertEqual(self.s.ergebnisse(),
+                                 ("", vorher[1]) if richtung == "v"
+                                 else (vorher[0], ""))
 
     def test_year_field(self):
         """A year is read as typed, in any script's digits, or refused."""
@@ -658,6 +712,28 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s = self.oeffnen("#2270-12-17")
         self.assertEqual(s.wert(JEBEEM),
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
+        # Days as people share them: %-encoded by the program that sent the
+        # link (in capitals or not), in other scripts' digits, with the
+        # marks right-to-left text brings along.
+        vriha = "6. Vriha'vriha 524 nach der stummen Zeit"
+        arabisch = "%D9%A3%D9%A0.%D9%A0%D9%A4.%D9%A2%D9%A2%D9%A7%D9%A2"
+        faelle = [
+            ("escaped ASCII", "#%32%32%37%32-04-30"),
+            ("Arabic-Indic digits", "#" + arabisch),
+            ("Arabic-Indic digits, small escapes", "#" + arabisch.lower()),
+            ("Devanagari digits", "#%E0%A5%A9%E0%A5%A6.%E0%A5%A6%E0%A5%AA."
+             "%E0%A5%A8%E0%A5%A8%E0%A5%AD%E0%A5%A8"),
+            ("right-to-left mark before", "#%E2%80%8F" + arabisch),
+            ("left-to-right mark after", "#2272-04-30%E2%80%8E"),
+            ("escaped blank before", "#%2030.04.2272"),
+            ("escaped J'ebeem link", "#j%3D6.3.3.524"),
+        ]
+        for (regel, anker) in faelle:
+            with self.subTest(geteilt=regel):
+                s = self.oeffnen(anker)
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual(s.ergebnisse(), ("", "30.04.2272")
+                                 if anker.startswith("#j") else (vriha, ""))
         # The page's own addresses of J'ebeem dates, the range's first day
         # in a year below zero among them.
         for (anker, zurueck) in [("#j=6.3.3.524", "30.04.2272"),
@@ -701,6 +777,15 @@ class SeiteExtrasTest(MitDeutschemBrowser):
              "TT.MM.JJJJ."),
             ("no such day", "#2272-02-31",
              "'31.02.2272' ist kein gültiges Datum."),
+            # Links cut short or garbled on the way: what could be read is
+            # quoted.
+            ("cut in a character", "#%D9%A3%D9%A0.%D9%A0%D9%A4.%D9%A2%D9",
+             "'\u0663\u0660.\u0660\u0664.%D9%A2%D9' ist kein Datum der "
+             "Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+            ("escaped day beyond the month", "#%33%31.02.2272",
+             "'31.02.2272' ist kein gültiges Datum."),
+            ("year in Arabic-Indic digits", "#j=6.3.3.%D9%A5%D9%A2%D9%A4",
+             "'#j=6.3.3.\u0665\u0662\u0664' " + form),
         ]
         for (regel, anker, meldung) in faelle:
             with self.subTest(regel):

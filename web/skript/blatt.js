@@ -5,7 +5,7 @@
 import { feld } from "./felder.js";
 import { gregorianischerText, wochentagText } from "./text.js";
 
-export function blattAnlegen(modul) {
+export function blattAnlegen(kalender) {
   let blattmonat = null;  // the month shown, as {tag, monat1, monat2, jahr}
 
   function zeile(d, versatz, markiert, t, i, ausserhalb) {
@@ -28,8 +28,7 @@ export function blattAnlegen(modul) {
   // The J'ebeem month `versatz` months from the one of `d`; the day of `d`
   // marked when `markiert`.
   function zeigen(d, versatz, markiert) {
-    const b = modul.monatsblatt(Number(d.tag), d.monat1, d.monat2, d.jahr,
-                                versatz);
+    const b = kalender.monatsblatt(d, versatz);
     if (!b) return;
     blattmonat = { tag: 1, monat1: b.monat1, monat2: b.monat2, jahr: b.jahr };
     feld.blattTitel.textContent = b.titel;

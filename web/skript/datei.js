@@ -4,21 +4,22 @@
 // the library as `jebeem --fantasy-calendar` makes it, as a Blob.
 
 import { feld, melden } from "./felder.js";
+import { versuchen } from "./versuch.js";
 
-export function dateiAnlegen(modul) {
+export function dateiAnlegen(kalender) {
   let tag = null;  // the Gregorian day shown, {jahr, monat, tag}
   let adresse = "";  // the last file's blob: address, freed with the next
 
   feld.fantasy.addEventListener("click", () => {
     if (!tag) return;
-    const e = modul.fantasyKalender(tag.jahr, tag.monat, tag.tag);
+    const e = versuchen(() => kalender.fantasyKalender(tag));
     if (e.fehler) {
       melden(feld.meldung1, feld.jebeemText, e.fehler);
       return;
     }
     if (adresse) URL.revokeObjectURL(adresse);
     adresse = URL.createObjectURL(
-      new Blob([e.text], { type: "application/json" }));
+      new Blob([e.wert], { type: "application/json" }));
     const link = document.createElement("a");
     link.href = adresse;
     link.download = "jebeem-kalender.json";
@@ -29,7 +30,7 @@ export function dateiAnlegen(modul) {
 
   return {
     zeigen(e) {
-      tag = { jahr: e.gjahr, monat: e.gmonat, tag: e.gtag };
+      tag = e.gregorianisch;
       feld.datei.hidden = false;
     },
     verbergen() {

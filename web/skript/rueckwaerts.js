@@ -5,18 +5,19 @@
 import { adresseMerken } from "./adresse.js";
 import { feld, melden, option, zeigen } from "./felder.js";
 import { gregorianischerText } from "./text.js";
+import { versuchen } from "./versuch.js";
 
 // The day list and the two lists of name parts, as the library has them.
-function listenFuellen(modul) {
-  for (const t of modul.tagesliste()) feld.tag.append(option(t, t));
-  for (let i = 0; i < modul.anzahlNamen; ++i) {
-    feld.monat1.append(option(modul.monatsname(i), i));
-    feld.monat2.append(option(modul.kleingeschrieben(i), i));
-  }
+function listenFuellen(kalender) {
+  for (const t of kalender.tage) feld.tag.append(option(t, t));
+  kalender.monatsnamen.forEach((name, i) => {
+    feld.monat1.append(option(name, i));
+    feld.monat2.append(option(kalender.kleineNamen[i], i));
+  });
 }
 
-export function rueckwaertsAnlegen(modul) {
-  listenFuellen(modul);
+export function rueckwaertsAnlegen(kalender) {
+  listenFuellen(kalender);
 
   // Whether the text field holds a date typed after the pickers were last
   // set: then it, not the pickers, is what the button converts.
@@ -44,12 +45,12 @@ export function rueckwaertsAnlegen(modul) {
     const text = textOffen || document.activeElement === feld.eingabe
       ? feld.eingabe.value.trim() : "";
     if (!text) return true;
-    const d = modul.lies(text);
+    const d = versuchen(() => kalender.ausJebeemText(text));
     if (d.fehler) {
       melden(feld.meldung2, feld.gregorianischText, d.fehler);
       return false;
     }
-    pickerSetzen(d);
+    pickerSetzen(d.wert);
     feld.eingabe.value = "";
     return true;
   }
@@ -57,18 +58,20 @@ export function rueckwaertsAnlegen(modul) {
   function umrechnen(merken = true) {
     if (!textUebernehmen()) return;
     const name = (liste) => liste.value === "" ? -1 : Number(liste.value);
-    const g = modul.rueckwaerts(feld.tag.value, name(feld.monat1),
-                                name(feld.monat2), feld.jahr.value);
-    if (g.fehler) {
-      melden(feld.meldung2, feld.gregorianischText, g.fehler);
+    const a = versuchen(() => kalender.ausFeldern({
+      tag: feld.tag.value, monat1: name(feld.monat1),
+      monat2: name(feld.monat2), jahr: feld.jahr.value }));
+    if (a.fehler) {
+      melden(feld.meldung2, feld.gregorianischText, a.fehler);
       return;
     }
-    feld.jahr.value = String(g.jahrFeld);
+    const g = a.wert;
+    feld.jahr.value = String(g.jebeem.jahr);
     zeigen(feld.meldung2, feld.gregorianischText,
            gregorianischerText(g.jahr, g.monat, g.tag));
     if (merken) {
       adresseMerken("#j=" + [feld.tag.value, feld.monat1.value,
-                             feld.monat2.value, g.jahrFeld].join("."));
+                             feld.monat2.value, g.jebeem.jahr].join("."));
     }
   }
 

@@ -5,6 +5,7 @@
 
 import { adresseMerken } from "./adresse.js";
 import { feld, melden, zeigen } from "./felder.js";
+import { versuchen } from "./versuch.js";
 
 // A day as the field shows it (TT.MM.JJJJ) and as the address keeps it
 // (JJJJ-MM-TT).
@@ -29,13 +30,14 @@ function hatKalender(wahl) {
 // The browser's date picker behind the "Kalender" button, where the browser
 // has one, open at the field's day: its choice is written into the field,
 // which stays the one entry.
-function kalenderAnbieten(modul) {
+function kalenderAnbieten(kalender) {
   const wahl = feld.kalenderwahl;
   if (!hatKalender(wahl)) return;
   feld.kalender.hidden = false;
   feld.kalender.addEventListener("click", () => {
-    const e = modul.vorwaertsText(feldText());
-    wahl.value = e.fehler ? "" : iso(e.gjahr, e.gmonat, e.gtag);
+    const e = versuchen(() => kalender.nachJebeem(feldText()));
+    const g = e.fehler ? null : e.wert.gregorianisch;
+    wahl.value = g ? iso(g.jahr, g.monat, g.tag) : "";
     try {
       wahl.showPicker();
     } catch {
@@ -59,24 +61,26 @@ function feldText() {
 // `blatt` is the month sheet (blatt.js) and `datei` the download
 // (datei.js) under the result, `rueckwaerts` the reverse section
 // (rueckwaerts.js), which each result presets.
-export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
+export function vorwaertsAnlegen(kalender, blatt, datei, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
     datei.verbergen();
     melden(feld.meldung1, feld.jebeemText, text);
   }
 
-  // The result `e` of the library, shown or refused.
-  function anzeigen(e, merken) {
-    if (e.fehler) {
-      fehler(e.fehler);
+  // The answer `a` of the library (versuch.js), shown or refused.
+  function anzeigen(a, merken) {
+    if (a.fehler) {
+      fehler(a.fehler);
       return;
     }
+    const e = a.wert;
+    const g = e.gregorianisch;
     rueckwaerts.voreinstellen(e);
     zeigen(feld.meldung1, feld.jebeemText, e.text);
     blatt.zeigen(e, 0, true);
     datei.zeigen(e);
-    if (merken) adresseMerken("#" + iso(e.gjahr, e.gmonat, e.gtag));
+    if (merken) adresseMerken("#" + iso(g.jahr, g.monat, g.tag));
   }
 
   // The field read by the library's reader, as typed.
@@ -86,7 +90,7 @@ export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
       fehler("Bitte einen gregorianischen Tag eingeben.");
       return;
     }
-    anzeigen(modul.vorwaertsText(text), true);
+    anzeigen(versuchen(() => kalender.nachJebeem(text)), true);
   }
 
   // Today, the user's local calendar day.
@@ -96,7 +100,7 @@ export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
       tmj(jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate());
     umrechnen();
   });
-  kalenderAnbieten(modul);
+  kalenderAnbieten(kalender);
 
   // A day from the address, "JJJJ-MM-TT" shown in the field as TT.MM.JJJJ,
   // anything else as it stands; read as if typed there, so that a broken
@@ -104,7 +108,7 @@ export function vorwaertsAnlegen(modul, blatt, datei, rueckwaerts) {
   function ausAdresse(anker) {
     const t = /^(\d{4})-(\d{2})-(\d{2})$/.exec(anker);
     feld.gregorianisch.value = t ? tmj(t[1], t[2], t[3]) : anker;
-    anzeigen(modul.vorwaertsText(feldText()), false);
+    anzeigen(versuchen(() => kalender.nachJebeem(feldText())), false);
   }
 
   return { umrechnen, ausAdresse };
