@@ -198,6 +198,54 @@ class KlickTest : public QObject {
     klick(mitte);
     WARTE_COMPARE(kalender()->selectedDate(), tag);
   }
+  // After a typed day the field refused, a real click on any day of the
+  // month (those of the last rows too, which the field once covered)
+  // selects it, closes the field and drops the text: "umrechnen" then
+  // converts the clicked day, without an error box.
+  void aClickWinsOverARefusedTypedDay_data() {
+    QTest::addColumn<QDate>("geklickt");
+    for (const int tag : {9, 22, 25, 30}) {
+      QTest::addRow("%d.", tag) << QDate(2272, 4, tag);
+    }
+    QTest::addRow("next month's first day") << QDate(2272, 5, 1);
+  }
+  void aClickWinsOverARefusedTypedDay() {
+    QFETCH(QDate, geklickt);
+    const QDate vorher(2272, 4, 14);
+    abgewiesen_tippen(vorher, QStringLiteral("31.02.2272"));
+    klick(zelle(geklickt).center());
+    WARTE_COMPARE(kalender()->selectedDate(), geklickt);
+    WARTE_VERIFY(!eingabefeld()->isVisible());
+    QVERIFY(!hinweis()->isVisible());
+    Boxwache boxen;
+    klick_auf(control<QPushButton>("Button1"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  MonatsKalender::jebeem_text(geklickt));
+    QCOMPARE(boxen.gesehen.size(), 0);
+    // Typing again on the grid starts afresh.
+    klick(zelle(geklickt).center());
+    WARTE_VERIFY(kalender()->tagesraster()->hasFocus());
+    tasten({QStringLiteral("type"), QStringLiteral("1")});
+    WARTE_COMPARE(eingabefeld()->text(), QStringLiteral("1"));
+  }
+  // The same for the month's arrows: the month shown wins, the typed text
+  // goes, and "umrechnen" converts the day selected there.
+  void aMonthChangeWinsOverARefusedTypedDay() {
+    abgewiesen_tippen(QDate(2272, 4, 30), QStringLiteral("31.02.2272"));
+    auto* weiter = kalender()->findChild<QToolButton*>(
+        QStringLiteral("qt_calendar_nextmonth"));
+    QVERIFY(weiter);
+    klick_auf(weiter);
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 30));
+    WARTE_VERIFY(!eingabefeld()->isVisible());
+    QVERIFY(!hinweis()->isVisible());
+    Boxwache boxen;
+    klick_auf(control<QPushButton>("Button1"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  MonatsKalender::jebeem_text(QDate(2272, 5, 30)));
+    QCOMPARE(boxen.gesehen.size(), 0);
+  }
+
   // The month button's menu, by real clicks: February picked from
   // 30.04.2272 shows February and selects its last day, 29.02.2272, which
   // "umrechnen" converts. The menu has an event loop of its own while it
@@ -231,86 +279,39 @@ class KlickTest : public QObject {
     klick_auf(control<QPushButton>("Button1"));
     WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
                   QStringLiteral("5. Menkha'noctro 524 nach der stummen Zeit"));
+  }
 
-    // After a typed day the field refused, a real click on any day of the
-    // month (those of the last rows too, which the field once covered)
-    // selects it, closes the field and drops the text: "umrechnen" then
-    // converts the clicked day, without an error box.
-    void aClickWinsOverARefusedTypedDay_data() {
-      QTest::addColumn<QDate>("geklickt");
-      for (const int tag : {9, 22, 25, 30}) {
-        QTest::addRow("%d.", tag) << QDate(2272, 4, tag);
-      }
-      QTest::addRow("next month's first day") << QDate(2272, 5, 1);
-    }
-    void aClickWinsOverARefusedTypedDay() {
-      QFETCH(QDate, geklickt);
-      const QDate vorher(2272, 4, 14);
-      abgewiesen_tippen(vorher, QStringLiteral("31.02.2272"));
-      klick(zelle(geklickt).center());
-      WARTE_COMPARE(kalender()->selectedDate(), geklickt);
-      WARTE_VERIFY(!eingabefeld()->isVisible());
-      QVERIFY(!hinweis()->isVisible());
-      Boxwache boxen;
-      klick_auf(control<QPushButton>("Button1"));
-      WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                    MonatsKalender::jebeem_text(geklickt));
-      QCOMPARE(boxen.gesehen.size(), 0);
-      // Typing again on the grid starts afresh.
-      klick(zelle(geklickt).center());
-      WARTE_VERIFY(kalender()->tagesraster()->hasFocus());
-      tasten({QStringLiteral("type"), QStringLiteral("1")});
-      WARTE_COMPARE(eingabefeld()->text(), QStringLiteral("1"));
-    }
-    // The same for the month's arrows: the month shown wins, the typed text
-    // goes, and "umrechnen" converts the day selected there.
-    void aMonthChangeWinsOverARefusedTypedDay() {
-      abgewiesen_tippen(QDate(2272, 4, 30), QStringLiteral("31.02.2272"));
-      auto* weiter = kalender()->findChild<QToolButton*>(
-          QStringLiteral("qt_calendar_nextmonth"));
-      QVERIFY(weiter);
-      klick_auf(weiter);
-      WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 30));
-      WARTE_VERIFY(!eingabefeld()->isVisible());
-      QVERIFY(!hinweis()->isVisible());
-      Boxwache boxen;
-      klick_auf(control<QPushButton>("Button1"));
-      WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                    MonatsKalender::jebeem_text(QDate(2272, 5, 30)));
-      QCOMPARE(boxen.gesehen.size(), 0);
-    }
+  // A right-click in the typed-date field opens the field's own menu and
+  // takes nothing: the field stays open with the text as typed, the
+  // selection stays, and Escape back in the field, Enter takes the day.
+  void contextMenuLeavesTheTypedDate() {
+    auto* raster = kalender()->tagesraster();
+    raster->setFocus();
+    WARTE_VERIFY(raster->hasFocus());
+    tasten({QStringLiteral("type"), QStringLiteral("--delay"),
+            QStringLiteral("20"), QStringLiteral("29.02.2272")});
+    auto* feld =
+        kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
+    QVERIFY(feld);
+    WARTE_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    feld->setSelection(3, 2);
+    klick(auf_dem_schirm(feld).center(), 3);
+    WARTE_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QVERIFY(feld->isVisible());
+    QCOMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    QCOMPARE(feld->selectedText(), QStringLiteral("02"));
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    tasten({QStringLiteral("key"), QStringLiteral("Escape")});
+    WARTE_VERIFY(!QApplication::activePopupWidget());
+    WARTE_VERIFY(feld->hasFocus());
+    QVERIFY(feld->isVisible());
+    QCOMPARE(feld->selectedText(), QStringLiteral("02"));
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
+    tasten({QStringLiteral("key"), QStringLiteral("Return")});
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    QVERIFY(!feld->isVisible());
+  }
+};
 
-    // A right-click in the typed-date field opens the field's own menu and
-    // takes nothing: the field stays open with the text as typed, the
-    // selection stays, and Escape back in the field, Enter takes the day.
-    void contextMenuLeavesTheTypedDate() {
-      auto* raster = kalender()->tagesraster();
-      raster->setFocus();
-      WARTE_VERIFY(raster->hasFocus());
-      tasten({QStringLiteral("type"), QStringLiteral("--delay"),
-              QStringLiteral("20"), QStringLiteral("29.02.2272")});
-      auto* feld =
-          kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
-      QVERIFY(feld);
-      WARTE_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
-      feld->setSelection(3, 2);
-      klick(auf_dem_schirm(feld).center(), 3);
-      WARTE_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-      QVERIFY(feld->isVisible());
-      QCOMPARE(feld->text(), QStringLiteral("29.02.2272"));
-      QCOMPARE(feld->selectedText(), QStringLiteral("02"));
-      QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
-      tasten({QStringLiteral("key"), QStringLiteral("Escape")});
-      WARTE_VERIFY(!QApplication::activePopupWidget());
-      WARTE_VERIFY(feld->hasFocus());
-      QVERIFY(feld->isVisible());
-      QCOMPARE(feld->selectedText(), QStringLiteral("02"));
-      QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
-      tasten({QStringLiteral("key"), QStringLiteral("Return")});
-      WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
-      QVERIFY(!feld->isVisible());
-    }
-  };
-
-  QTEST_MAIN(KlickTest)
+QTEST_MAIN(KlickTest)
 #include "klick_test.moc"
