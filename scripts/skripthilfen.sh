@@ -65,7 +65,8 @@ WEBPAKETE=(emscripten esbuild cmake ninja-build)
 # The page's tests in the three browsers.
 BROWSERPAKETE=(chromium chromium-driver python3-selenium firefox-esr
   firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver
-  gir1.2-webkit2-4.1 python3-gi xvfb xauth)
+  gir1.2-webkit2-4.1 python3-gi xvfb xauth orca speech-dispatcher xdotool
+  at-spi2-core python3-pyatspi locales)
 # Debian's npm, which packs the npm package (left out where the machine has
 # a node or npm of its own: Debian's npm would replace it; npm_von_debian).
 NPMPAKETE=(nodejs npm)
