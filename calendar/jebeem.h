@@ -100,6 +100,16 @@ constexpr char klein(char c) noexcept {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Whether `a` and `b` are the same text when A..Z count as a..z.
+constexpr bool gleich_ohne_gross_klein(std::string_view a,
+                                       std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (klein(a[i]) != klein(b[i])) return false;
+  }
+  return true;
+}
+
 // The name at `position` in lower case, as the second name part is written.
 // Precondition: 0 <= position < 10.
 std::string kleingeschrieben(int position);
@@ -207,18 +217,6 @@ std::vector<Ergebnis> nach_jebeem(std::span<const TDate> tage, TDate tie);
 // The same walks, giving only the dates; for callers that write the texts
 // themselves (ergebnistext_anhaengen).
 std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie);
-
-// What a batch cost: the single-day steps of its walks and the passes of
-// its sort over the days. A batch stays linear when the steps stay within
-// its farthest days and the passes do not grow with the batch.
-struct Aufwand {
-  std::uint64_t schritte = 0;
-  std::uint64_t sortierlaeufe = 0;
-};
-// jebeem_daten, adding its cost to `aufwand` (for the tests that keep the
-// batch linear).
-std::vector<JebeemDatum> jebeem_daten(std::span<const TDate> tage, TDate tie,
-                                      Aufwand& aufwand);
 
 // The days from the tie day to `d`: (tag - 1) + 15 monat2 + 150 monat1
 // + 1500 (jahr - 524), for any field values; 64 bits hold every sum of

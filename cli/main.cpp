@@ -16,6 +16,7 @@
 #include "cli/plattform.h"
 #include "cli/strom.h"
 #include "cli/umrechnen.h"
+#include "frontend/argument.h"
 #include "frontend/fantasykalender.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/lesen.h"
+#include "frontend/argument.h"
 
 namespace jebeem {
 

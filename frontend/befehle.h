@@ -34,6 +34,7 @@
 
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
+#include "frontend/datumsform.h"
 
 namespace jebeem {
 

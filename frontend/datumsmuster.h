@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/lesen.h"
+#include "frontend/datumsform.h"
 
 namespace jebeem {
 

@@ -8,7 +8,7 @@ between them.
 Every #include "..." of the project's own files names its file from the
 project root ("calendar/jebeem.h"), and reaches only downward: calendar/
 includes only itself; frontend/ the calendar; npm/ (the WebAssembly module
-and the npm package) those two; cli/, ui/, windows/ those two; web/ and
+and the npm package) those two; cli/, ui/, windows/, wiki/ those two; web/ and
 desktop/ those and npm/, never one another; tests/ and bench/ anything.
 Includes of files the build makes (ui_*.h, *.moc, *.inc) are left out.
 
@@ -35,6 +35,7 @@ DARUNTER = {
     "ui": {"calendar", "frontend"},
     "windows": {"calendar", "frontend"},
     "npm": {"calendar", "frontend"},
+    "wiki": {"calendar", "frontend"},
     "web": {"calendar", "frontend", "npm"},
     "desktop": {"calendar", "frontend", "npm"},
     # The resource scripts of the Windows programs.

@@ -159,10 +159,13 @@ inline std::vector<EingefuegterTag> eingefuegte_jebeem_texte(bool jebeem) {
 #ifdef QT_WIDGETS_LIB
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <optional>
 
@@ -178,7 +181,11 @@ struct Box {
 // its first button, for as long as it lives.
 class Boxwache {
  public:
+  // How many live now: while one does, boxes are expected.
+  static inline int lebende = 0;
+
   explicit Boxwache(int millisekunden = 5) {
+    ++lebende;
     wache.setInterval(millisekunden);
     QObject::connect(&wache, &QTimer::timeout, [this] {
       auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -191,11 +198,52 @@ class Boxwache {
     wache.start();
   }
 
+  ~Boxwache() { --lebende; }
+  Boxwache(const Boxwache&) = delete;
+  Boxwache& operator=(const Boxwache&) = delete;
+
   QList<Box> gesehen;
 
  private:
   QTimer wache;
 };
+
+// A modal box that no test expects (none handles it within half a second
+// and no Boxwache lives) would wait for a click that never comes: it is
+// closed, and the test function that opened it fails with what it said.
+// Every test program that includes this file watches so from its start.
+inline void unerwartete_boxen_schliessen() {
+  auto* wache = new QTimer(QCoreApplication::instance());
+  auto* zuletzt = new QPointer<QWidget>;
+  QObject::connect(wache, &QTimer::destroyed, [zuletzt] { delete zuletzt; });
+  wache->setInterval(250);
+  QObject::connect(wache, &QTimer::timeout, [zuletzt] {
+    QWidget* offen = QApplication::activeModalWidget();
+    if (!offen || Boxwache::lebende > 0 || offen != zuletzt->data()) {
+      *zuletzt = offen;  // seen once: its test has a moment to handle it
+      return;
+    }
+    *zuletzt = nullptr;
+    QString was = offen->windowTitle();
+    if (auto* m = qobject_cast<QMessageBox*>(offen)) {
+      was += QStringLiteral(": ") + m->text();
+      if (!m->informativeText().isEmpty()) {
+        was += u' ' + m->informativeText();
+      }
+    }
+    if (auto* d = qobject_cast<QDialog*>(offen)) {
+      d->reject();
+    } else {
+      offen->close();
+    }
+    QTest::qFail(qPrintable(QStringLiteral("unerwartet offenes Fenster \"%1\" "
+                                           "geschlossen")
+                                .arg(was)),
+                 __FILE__, __LINE__);
+  });
+  wache->start();
+}
+Q_COREAPP_STARTUP_FUNCTION(unerwartete_boxen_schliessen)
 
 // Runs `aktion`, which is expected to open one modal message box, and
 // gives what the first box that opened showed.

@@ -4,7 +4,7 @@
 //
 // The settings are a Qt date format (e.g. "dd.MM.yy", "M/d/yy",
 // "yyyy-MM-dd") and a locale for month names. For reading, the format
-// gives the calendar library's date reader (jebeem::lies_in_form) the
+// gives the front ends' short-date reader (jebeem::lies_in_form) the
 // order of day, month and year and the date separator, the first
 // character between the first two fields (jebeem::datumsform).
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "calendar/lesen.h"
 #include "calendar/serial.h"
+#include "frontend/datumsform.h"
 
 struct Datumseinstellungen {
   QString kurzformat;

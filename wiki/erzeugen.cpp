@@ -37,6 +37,7 @@
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
 #include "calendar/utf8.h"
+#include "frontend/argument.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "calendar/gang.h"
 #include "calendar/jebeem.h"
 #include "tests/testhilfe.h"
 
@@ -415,7 +416,22 @@ TEST(NachJebeemViele, SameAsEachDayAlone) {
 // farthest day after the tie day plus its farthest day before it, however
 // its days are ordered, and its sort makes as many passes over 20,000
 // days as over one. (Counted, not timed: a sort that leaves the days out
-// of order still gives every right date, by walking to and fro.)
+// of order still gives every right date, by walking to and fro.) The
+// batch is counted through the very walk jebeem_daten runs (gang.h).
+namespace {
+
+// What a batch cost: the single-day steps of its walks and the passes of
+// its sort over the days.
+struct Aufwand {
+  std::uint64_t schritte = 0;
+  std::uint64_t sortierlaeufe = 0;
+
+  void gegangen(std::uint64_t n) { schritte += n; }
+  void sortiert() { ++sortierlaeufe; }
+};
+
+}  // namespace
+
 TEST(NachJebeemViele, StaysLinear) {
   std::mt19937 zufall(20261216);
   const auto zufaellig = [&](TDate von, TDate bis, std::size_t anzahl) {
@@ -442,13 +458,14 @@ TEST(NachJebeemViele, StaysLinear) {
       {"one day again and again", std::vector<TDate>(5000, erster_tag)},
   };
   Aufwand einer;
-  jebeem_daten(std::vector<TDate>{tiedatum + 7}, tiedatum, einer);
+  gang::jebeem_daten(std::vector<TDate>{tiedatum + 7}, tiedatum, einer);
   EXPECT_EQ(einer.schritte, 7u);
   EXPECT_LE(einer.sortierlaeufe, 3u);  // digits of 8 bits or more
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
     Aufwand aufwand;
-    jebeem_daten(f.tage, tiedatum, aufwand);
+    EXPECT_EQ(gang::jebeem_daten(f.tage, tiedatum, aufwand),
+              jebeem_daten(f.tage, tiedatum));
     const auto [frueh, spaet] =
         std::minmax_element(f.tage.begin(), f.tage.end());
     const auto weitester = [](TDate a, TDate b) {

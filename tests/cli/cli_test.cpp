@@ -366,6 +366,32 @@ TEST(Cli, AnswersEachLineFromAPipeAtOnce) {
   EXPECT_EQ(rohr.beenden(), 0);
 }
 
+// Every line end a file or a program may write, LF, CR LF and a CR alone,
+// cut between two reads at every place it can be cut: before it, inside
+// it, after it. Each line gives one line of output, no more.
+TEST(Cli, LineEndsCutBetweenReads) {
+  for (const std::string ende : {"\n", "\r\n", "\r"}) {
+    for (std::size_t schnitt = 0; schnitt <= ende.size(); ++schnitt) {
+      SCOPED_TRACE(testing::Message()
+                   << (ende == "\n"   ? "LF"
+                       : ende == "\r" ? "CR"
+                                      : "CR LF")
+                   << ", cut after " << schnitt << " of its bytes");
+      AmRohr rohr;
+      for (const char* tag : {"2272-04-30", "2272-05-01"}) {
+        rohr.schreiben(tag + ende.substr(0, schnitt));
+        rohr.gelesen_abwarten();
+        usleep(50000);  // a pause, as between two writes of a program
+        if (schnitt < ende.size()) rohr.schreiben(ende.substr(schnitt));
+      }
+      EXPECT_EQ(rohr.beenden(), 0);
+      EXPECT_EQ(rohr.antwort(), "6. Vriha'vriha 524 nach der stummen Zeit");
+      EXPECT_EQ(rohr.antwort(), "7. Vriha'vriha 524 nach der stummen Zeit");
+      EXPECT_EQ(rohr.antwort(), "(Ende)");
+    }
+  }
+}
+
 // A byte-order mark counts only at the very start of the input, also
 // when it comes in pieces; after the first line it is input (which the
 // date reader passes over as a formatting mark, but quotes).

@@ -9,12 +9,14 @@ turns into a Windows console).
     tests/cli/windows_test.py PFAD/jebeem.exe WINE [WINE-ARGUMENTE...]
 """
 import datetime
+import fcntl
 import os
 import pty
 import random
 import re
 import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -79,6 +81,18 @@ def jebeem(*argumente, eingabe=b"", env=None, **kwargs):
 
 def zeilen(text):
     return "".join(z + "\n" for z in text).encode()
+
+
+def gelesen_abwarten(rohr):
+    """Waits until the program has taken all that was written to `rohr`
+    (at most GEDULD seconds)."""
+    ende = time.monotonic() + GEDULD
+    while time.monotonic() < ende:
+        offen = struct.unpack("i", fcntl.ioctl(rohr.fileno(), termios.FIONREAD,
+                                               b"\0\0\0\0"))[0]
+        if offen == 0:
+            return
+        time.sleep(0.001)
 
 
 def zufallstage(anzahl, saat):
@@ -296,6 +310,31 @@ class PipesUndPowerShell(unittest.TestCase):
         self.assertEqual(erste, b"6. Vriha'vriha 524 nach der stummen Zeit\n")
         self.assertEqual(fehler.decode(), "")
         self.assertEqual(prozess.returncode, 141)
+
+    def test_line_ends_cut_between_reads(self):
+        # LF, CR LF and a CR alone, each cut between two reads at every
+        # place it can be cut: one line of output for each line.
+        for ende in [b"\n", b"\r\n", b"\r"]:
+            for schnitt in range(len(ende) + 1):
+                with self.subTest(ende=ende, schnitt=schnitt):
+                    prozess = subprocess.Popen(
+                        [*WINE, JEBEEM], stdin=subprocess.PIPE,
+                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                        env=umgebung(None))
+                    for tag in [b"2272-04-30", b"2272-05-01"]:
+                        prozess.stdin.write(tag + ende[:schnitt])
+                        prozess.stdin.flush()
+                        gelesen_abwarten(prozess.stdin)
+                        time.sleep(0.05)
+                        if schnitt < len(ende):
+                            prozess.stdin.write(ende[schnitt:])
+                            prozess.stdin.flush()
+                    aus, fehler = prozess.communicate(timeout=GEDULD)
+                    self.assertEqual(
+                        aus, b"6. Vriha'vriha 524 nach der stummen Zeit\n"
+                        b"7. Vriha'vriha 524 nach der stummen Zeit\n")
+                    self.assertEqual(fehler.decode(), "")
+                    self.assertEqual(prozess.returncode, 0)
 
     def test_utf16_files_as_powershell_writes_them(self):
         # PowerShell 5.1's > writes UTF-16LE with a byte-order mark; other

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 
+#include "tests/testhilfe.h"
 #include "ui/kontrast.h"
 #include "ui/programmstart.h"
 #include "ui/tform1.h"

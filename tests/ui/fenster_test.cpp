@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -1131,6 +1132,147 @@ class FensterTest : public QObject {
       oben = eltern;
     }
     QCOMPARE(oben, QAccessible::queryAccessibleInterface(qApp));
+  }
+
+  // Every day of the grid, the grey ones before and after the month too,
+  // is the day it shows: its number, its name and description for screen
+  // readers, its tooltip. The grid starts on the Monday before the first
+  // of the month, a whole week before it where the month starts on a
+  // Monday.
+  void greyDaysAreTheDaysTheyShow_data() {
+    QTest::addColumn<QDate>("erster");
+    QTest::newRow("January, from a Monday") << QDate(2272, 1, 1);
+    QTest::newRow("February of a leap year") << QDate(2272, 2, 1);
+    QTest::newRow("April, from a Monday") << QDate(2272, 4, 1);
+    QTest::newRow("December, from a Sunday") << QDate(2272, 12, 1);
+    QTest::newRow("December, from a Monday, into January")
+        << QDate(2273, 12, 1);
+    QTest::newRow("January, from a Wednesday") << QDate(2273, 1, 1);
+  }
+  void greyDaysAreTheDaysTheyShow() {
+    QFETCH(QDate, erster);
+    struct Gezeigt {
+      QString name, beschreibung, tipp;
+      bool grau;
+    };
+    // The month of `erster1` on the grid, each cell by the day it must
+    // show, which its number is checked against.
+    const auto blatt = [&](QDate erster1) {
+      kalender()->setSelectedDate(erster1.addDays(14));
+      const int vorne = erster1.dayOfWeek() == 1 ? 7 : erster1.dayOfWeek() - 1;
+      const QDate start = erster1.addDays(-vorne);
+      QAbstractItemModel* m = raster()->model();
+      QAccessibleTableInterface* t =
+          QAccessible::queryAccessibleInterface(raster())->tableInterface();
+      QMap<QDate, Gezeigt> tage;
+      for (int r = 1; r < m->rowCount(); ++r) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+          const QDate tag = start.addDays(7 * (r - 1) + c);
+          const QModelIndex i = m->index(r, c);
+          if (i.data().toString() != QString::number(tag.day())) {
+            qWarning("%s: row %d, column %d shows %s",
+                     qPrintable(tag.toString()), r, c,
+                     qPrintable(i.data().toString()));
+            return QMap<QDate, Gezeigt>{};
+          }
+          QAccessibleInterface* zelle = t->cellAt(r - 1, c);
+          QToolTip::hideText();
+          const QPoint mitte = raster()->visualRect(i).center();
+          QHelpEvent hilfe(QEvent::ToolTip, mitte,
+                           raster()->viewport()->mapToGlobal(mitte));
+          QApplication::sendEvent(raster()->viewport(), &hilfe);
+          tage[tag] = {zelle->text(QAccessible::Name),
+                       zelle->text(QAccessible::Description), QToolTip::text(),
+                       tag.month() != erster1.month()};
+        }
+      }
+      return tage;
+    };
+    const QMap<QDate, Gezeigt> hier = blatt(erster);
+    QVERIFY(!hier.isEmpty());
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QMap<QDate, QMap<QDate, Gezeigt>> andere;  // by their months' first days
+    int davor = 0, danach = 0;
+    for (auto g = hier.begin(); g != hier.end(); ++g) {
+      if (!g->grau) continue;
+      const QDate tag = g.key();
+      ++(tag < erster ? davor : danach);
+      const QString wo = u' ' + tag.toString(Qt::ISODate);
+      QCOMPARE(g->name + wo,
+               de.toString(tag, QStringLiteral("dddd, d. MMMM yyyy")) + wo);
+      // Described and tooltipped as the day is in its own month.
+      const QDate monat(tag.year(), tag.month(), 1);
+      if (!andere.contains(monat)) andere[monat] = blatt(monat);
+      const Gezeigt eigen = andere[monat].value(tag);
+      QVERIFY(!eigen.grau && !eigen.beschreibung.isEmpty());
+      QCOMPARE(g->beschreibung + wo, eigen.beschreibung + wo);
+      QCOMPARE(g->tipp + wo, eigen.tipp + wo);
+    }
+    QCOMPARE(davor, erster.dayOfWeek() == 1 ? 7 : erster.dayOfWeek() - 1);
+    QVERIFY(danach > 0);
+  }
+
+  // A day's tooltip stands over the calendar, in every row of the grid and
+  // at both ends of a row: in a small font, and broken into lines where it
+  // is wider than the calendar (in the tests' narrow calendar already in
+  // the window's own font).
+  void tooltipsStayOverTheCalendar_data() {
+    QTest::addColumn<double>("vergroessert");
+    QTest::addColumn<bool>("umbrochen");
+    QTest::newRow("in a small font") << 0.6 << false;
+    QTest::newRow("wrapped, in the window's font") << 1.0 << true;
+    QTest::newRow("wrapped, in a large font") << 1.6 << true;
+  }
+  void tooltipsStayOverTheCalendar() {
+    QFETCH(double, vergroessert);
+    QFETCH(bool, umbrochen);
+    const QFont vorher = QToolTip::font();
+    QFont gross = vorher;
+    if (vorher.pixelSize() > 0) {
+      gross.setPixelSize(qRound(vorher.pixelSize() * vergroessert));
+    } else {
+      gross.setPointSizeF(vorher.pointSizeF() * vergroessert);
+    }
+    QToolTip::setFont(gross);
+    const auto zurueck = qScopeGuard([&] { QToolTip::setFont(vorher); });
+    kalender()->setSelectedDate(QDate(2272, 4, 30));
+    const QRect ueber(kalender()->mapToGlobal(QPoint(0, 0)),
+                      kalender()->size());
+    QAbstractItemModel* m = raster()->model();
+    for (int r = 1; r < m->rowCount(); ++r) {
+      for (const int c : {0, m->columnCount() - 1}) {
+        const QString wo = QStringLiteral("row %1, column %2: ").arg(r).arg(c);
+        QToolTip::hideText();
+        const QPoint mitte = raster()->visualRect(m->index(r, c)).center();
+        QHelpEvent hilfe(QEvent::ToolTip, mitte,
+                         raster()->viewport()->mapToGlobal(mitte));
+        QApplication::sendEvent(raster()->viewport(), &hilfe);
+        QWidget* tipp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (w->windowType() == Qt::ToolTip && w->isVisible()) tipp = w;
+        }
+        QVERIFY2(tipp, qPrintable(wo + QStringLiteral("no tooltip")));
+        // Where it stands, as the X server shows a tooltip: without the
+        // frame that the test platform draws around every window.
+        const QRect wo_er(tipp->frameGeometry().topLeft(), tipp->size());
+        QVERIFY2(ueber.contains(wo_er),
+                 qPrintable(wo + QStringLiteral("tooltip at %1,%2 %3x%4, "
+                                                "calendar at %5,%6 %7x%8")
+                                     .arg(wo_er.x())
+                                     .arg(wo_er.y())
+                                     .arg(wo_er.width())
+                                     .arg(wo_er.height())
+                                     .arg(ueber.x())
+                                     .arg(ueber.y())
+                                     .arg(ueber.width())
+                                     .arg(ueber.height())));
+        const int zeilen = tipp->contentsRect().height() /
+                           QFontMetrics(tipp->font()).lineSpacing();
+        QVERIFY2(umbrochen ? zeilen >= 2 : zeilen >= 1,
+                 qPrintable(wo + QString::number(zeilen) +
+                            QStringLiteral(" lines")));
+      }
+    }
   }
 
   // Hovering a day, or moving the keyboard to it, shows its J'ebeem date.

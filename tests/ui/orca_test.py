@@ -41,7 +41,8 @@ STUMME_SCHRITTE = 2  # steps in a row without a word end the walk
 
 # (what the user does, the keys, what Orca must say: each text must come,
 # in this order, in the lines spoken for the step; a text starting with
-# "!" must not be said in the step at all.)
+# "!" must not be said in the step at all, one starting with "1×" only
+# once.)
 SCHRITTE = [
     ("Start: der Kalender hat den Fokus", [],
      ["Dienstag, 30. April 2272, ausgewählt",
@@ -102,7 +103,9 @@ SCHRITTE = [
     ("Tab zum Kalender", ["Tab"],
      ["Dienstag, 30. April 2272, ausgewählt",
       "6. Vriha'vriha 524 nach der stummen Zeit", "!Mittwoch, 1. Mai"]),
-    ("3 tippen öffnet das Datumsfeld", ["3"], ["Datum eintippen"]),
+    # The field's format hint is its description.
+    ("3 tippen öffnet das Datumsfeld", ["3"],
+     ["Datum eintippen", "TT.MM.JJJJ"]),
     ("Escape: zurück zum Tag", ["Escape"],
      ["Dienstag, 30. April 2272, ausgewählt", "!umrechnen",
       "!Mittwoch, 1. Mai"]),
@@ -140,7 +143,7 @@ FOKUS = {
 }
 
 # xdotool's names of the keys that are not letters or digits.
-TASTEN = {".": "period", "-": "minus"}
+TASTEN = {".": "period", "-": "minus", "'": "apostrophe", " ": "space"}
 
 # A spoken line: the text, and a blank after it for a key's echo or a
 # single character ("'Tab ' {...}", "'7' {...}").
@@ -156,6 +159,12 @@ def zeitfaktor(mit_last=True):
         last = os.getloadavg()[0] / (os.cpu_count() or 1)
         faktor *= min(max(last, 1.0), 5.0)
     return faktor
+
+
+def schritt(was):
+    """Says at once which part of the walk begins, so that a walk ended
+    from outside names where it stood."""
+    print("... " + was, file=sys.stderr, flush=True)
 
 
 def warte_auf(bedingung, sekunden, was):
@@ -306,7 +315,9 @@ class Lauf:
             time.sleep(0.05)
         return zeilen
 
-    def los(self):
+    def orca_starten(self):
+        """The X server, speech and Orca, ready to listen: the environment
+        for the program they are to hear."""
         u = self.umgebung()
         self.xvfb(u)
         self.starte(["speech-dispatcher", "-s", "-t", "0", "-C",
@@ -331,8 +342,14 @@ class Lauf:
                     env=dict(u, PATH=eigene + os.pathsep + u["PATH"]),
                     stdout=orca_aus, stderr=subprocess.STDOUT)
         # Orca is ready once it listens to the accessibility bus.
+        schritt("Orca startet")
         warte_auf(self.gestartet.is_set, 40, "Orca")
         self.abwarten()
+        return u
+
+    def los(self):
+        u = self.orca_starten()
+        schritt("Das Fenster startet")
         programm = self.starte([self.programm], env=u)
         fenster = []
 
@@ -345,13 +362,28 @@ class Lauf:
         warte_auf(sichtbar, 20, "Fenster")
         if programm.poll() is not None:
             raise RuntimeError("Das Fenster hat sich beendet")
+        # The focus goes to the window once its accessibility is on the bus:
+        # given before, it would tell a screen reader nothing.
+        def am_bus():
+            r = subprocess.run([sys.executable, os.path.abspath(__file__),
+                                "--am-bus"], env=u, capture_output=True,
+                               text=True, timeout=60)
+            return r.returncode == 0
+        warte_auf(am_bus, 20, "Das Fenster am Bus der Bildschirmleser")
         time.sleep(0.5)
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
+        return self.gehen(u, SCHRITTE, FOKUS)
+
+    def gehen(self, u, schritte, fokus):
+        """Goes the steps `schritte`, checking the AT-SPI focus after the
+        steps named in `fokus`: (name, expected texts, spoken lines,
+        faults) for each step gone."""
         seit = time.monotonic()
         ergebnisse = []
         stumm = 0
-        for name, tasten, erwartet in SCHRITTE:
+        for nummer, (name, tasten, erwartet) in enumerate(schritte, 1):
+            schritt(f"Schritt {nummer} von {len(schritte)}: {name}")
             if tasten:
                 self.abwarten()
                 for t in tasten:
@@ -368,9 +400,9 @@ class Lauf:
             elif stumm == STUMME_SCHRITTE:
                 fehler.append(f"Orca sagt {stumm} Schritte lang nichts "
                               "mehr; die übrigen Schritte entfallen")
-            if name in FOKUS:
+            if name in fokus:
                 r = subprocess.run([sys.executable, os.path.abspath(__file__),
-                                    "--zustaende"] + FOKUS[name], env=u,
+                                    "--zustaende"] + fokus[name], env=u,
                                    capture_output=True, text=True, timeout=60)
                 fehler += r.stdout.splitlines() + (
                     [r.stderr.strip()] if r.returncode > 1 else [])
@@ -418,7 +450,8 @@ def zustaende(fokus):
 
 def pruefen(erwartet, zeilen, nur_gesagtes=False):
     """The faults of one step: a text missing or out of order, a text said
-    that must not be (unless `nur_gesagtes`)."""
+    that must not be, or one marked "1×" said more than once (unless
+    `nur_gesagtes`)."""
     fehler = []
     text = "\n".join(zeilen)
     stelle = 0
@@ -427,6 +460,10 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
             if e[1:] in text and not nur_gesagtes:
                 fehler.append(f"gesagt, aber falsch hier: {e[1:]!r}")
             continue
+        if e.startswith("1×"):
+            e = e[2:]
+            if text.count(e) > 1 and not nur_gesagtes:
+                fehler.append(f"{text.count(e)}-mal gesagt: {e!r}")
         gefunden = text.find(e, stelle)
         if gefunden < 0:
             fehler.append(f"nicht (oder nicht in dieser Folge) gesagt: {e!r}")
@@ -464,6 +501,11 @@ def innen(programm, mitschrift):
 
 def main():
     argumente = sys.argv[1:]
+    if argumente and argumente[0] == "--am-bus":
+        import pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        sys.exit(0 if any(a and a.name == "jebeem-datum" and a.childCount > 0
+                          for a in desktop) else 1)
     if argumente and argumente[0] == "--zustaende":
         zustaende(argumente[1:])
         return
@@ -477,11 +519,14 @@ def main():
     p = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                           os.path.abspath(__file__), "--innen", programm]
                          + argumente[1:], start_new_session=True)
-    gesamtzeit = GESAMTZEIT * zeitfaktor(mit_last=False)
+    # The same factor as the steps' waits, the load included: a busy
+    # machine ends no walk that its steps would still let finish.
+    gesamtzeit = GESAMTZEIT * zeitfaktor()
     try:
         sys.exit(p.wait(gesamtzeit))
     except subprocess.TimeoutExpired:
-        print(f"Abbruch nach {gesamtzeit:.0f} s", file=sys.stderr)
+        print(f"Abbruch nach {gesamtzeit:.0f} s, im zuletzt begonnenen "
+              "Schritt (oben)", file=sys.stderr)
         os.killpg(p.pid, signal.SIGTERM)
         try:
             p.wait(5)

@@ -8,9 +8,14 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -497,6 +502,72 @@ class ZugangTest : public QObject {
         QCOMPARE(gelesen, ganz);
       }
     }
+  }
+
+  // What a screen reader reads through AT-SPI, asked from another process
+  // as Orca asks: every control by its name, once, with the description
+  // Qt gives it; the typed-date field with its format as its hint; the
+  // year field with its value and bounds.
+  void toldThroughAtSpi() {
+    control<QSpinBox>("spe_jahr")->setValue(524);
+    fokus_auf(raster());
+    tippen(QStringLiteral("3"));
+    QVERIFY(eingabefeld()->isVisible());
+    eingabefeld()->clear();
+    // The reader asked up to three times: on a busy machine the bus may
+    // refuse a first question (the reader then ends with its message).
+    QProcess leser;
+    leser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    for (int versuch = 0; versuch < 3; ++versuch) {
+      leser.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(JEBEEM_ATSPI_LESEN),
+                   QString::number(QCoreApplication::applicationPid())});
+      QVERIFY2(leser.waitForStarted(), "python3 fehlt (Debian-Paket python3)");
+      // The window answers the questions meanwhile.
+      QElapsedTimer uhr;
+      uhr.start();
+      while (leser.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
+        QTest::qWait(20);
+      }
+      QVERIFY2(leser.state() == QProcess::NotRunning,
+               "atspi_lesen.py hat nach 60 s nicht geantwortet");
+      if (leser.exitStatus() == QProcess::NormalExit && leser.exitCode() == 0) {
+        break;
+      }
+    }
+    QCOMPARE(leser.exitCode(), 0);
+    const QJsonArray objekte =
+        QJsonDocument::fromJson(leser.readAllStandardOutput()).array();
+    QMap<QString, QJsonObject> nach_name;
+    QStringList doppelt;
+    for (const QJsonValue& o : objekte) {
+      const QString name = o[QStringLiteral("name")].toString();
+      if (nach_name.contains(name)) doppelt << name;
+      nach_name[name] = o.toObject();
+    }
+    const auto gesagt = [&](const QString& name, const char* was) {
+      return nach_name.value(name).value(QLatin1String(was));
+    };
+    for (std::size_t i = 0; i < fensterplan::tabstopps; ++i) {
+      const fensterplan::Steuerelement& st = fensterplan::steuerelemente[i];
+      const QString name = plan::text(st.zugangsname);
+      QVERIFY2(nach_name.contains(name), qPrintable(name));
+      QVERIFY2(!doppelt.contains(name), qPrintable(name));
+      QCOMPARE(gesagt(name, "beschreibung").toString(),
+               QAccessible::queryAccessibleInterface(
+                   control<QWidget>(st.name.data()))
+                   ->text(QAccessible::Description));
+    }
+    QCOMPARE(
+        gesagt(QStringLiteral("Datum eintippen"), "beschreibung").toString(),
+        QStringLiteral("TT.MM.JJJJ"));
+    // The year field: 524, from year 0 to 2405, the year of 31.12.9999.
+    const QJsonArray jahr =
+        gesagt(QStringLiteral("J'ebeem-Jahr"), "wert").toArray();
+    QCOMPARE(jahr.size(), 3);
+    QCOMPARE(jahr[0].toDouble(), 524.0);
+    QCOMPARE(jahr[1].toDouble(), 0.0);
+    QCOMPARE(jahr[2].toDouble(), 2405.0);
   }
 
   // What assistive technology writes into the year field goes through

@@ -180,6 +180,11 @@ class SeiteTest(MitDeutschemBrowser):
             t.find_element(By.TAG_NAME, "html").get_attribute("lang"), "de")
         self.assertEqual(sorted(self.s.namen), sorted(REIHENFOLGE))
         self.assertEqual(self.s.wert(GREG), "30.04.2272")
+        # The browser runs in the time zone it was started in.
+        if os.environ.get("TZ"):
+            self.assertIn(t.execute_script(
+                "return Intl.DateTimeFormat().resolvedOptions().timeZone"),
+                {os.environ["TZ"], "Etc/" + os.environ["TZ"]})
         # Phones offer digits and a separator for the day.
         self.assertEqual(self.s[GREG].get_attribute("inputmode"), "decimal")
         self.assertEqual(self.s.wert(TAG), "1")
@@ -685,7 +690,13 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         titel = t.find_element(By.ID, "blatt-titel").text
         zeilen = []
         for z in t.find_elements(By.CSS_SELECTOR, "#blatt-tabelle tbody tr"):
-            zellen = [c.text for c in z.find_elements(By.TAG_NAME, "td")]
+            # The converted day's row says so in words to screen readers
+            # (the text they read), the other rows do not.
+            wort = "umgerechneter Tag"
+            self.assertEqual(wort in z.get_attribute("textContent"),
+                             z.get_attribute("aria-current") is not None)
+            zellen = [c.text.replace(wort, "").strip()
+                      for c in z.find_elements(By.TAG_NAME, "td")]
             zeilen.append((zellen, z.get_attribute("aria-current")))
         return titel, zeilen
 
@@ -707,6 +718,28 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         s = self.oeffnen("#2270-12-17")
         self.assertEqual(s.wert(JEBEEM),
                          "1. Nargo'nargo 524 nach der Stummen Zeit")
+        # Days as people share them: %-encoded by the program that sent the
+        # link (in capitals or not), in other scripts' digits, with the
+        # marks right-to-left text brings along.
+        vriha = "6. Vriha'vriha 524 nach der stummen Zeit"
+        arabisch = "%D9%A3%D9%A0.%D9%A0%D9%A4.%D9%A2%D9%A2%D9%A7%D9%A2"
+        faelle = [
+            ("escaped ASCII", "#%32%32%37%32-04-30"),
+            ("Arabic-Indic digits", "#" + arabisch),
+            ("Arabic-Indic digits, small escapes", "#" + arabisch.lower()),
+            ("Devanagari digits", "#%E0%A5%A9%E0%A5%A6.%E0%A5%A6%E0%A5%AA."
+             "%E0%A5%A8%E0%A5%A8%E0%A5%AD%E0%A5%A8"),
+            ("right-to-left mark before", "#%E2%80%8F" + arabisch),
+            ("left-to-right mark after", "#2272-04-30%E2%80%8E"),
+            ("escaped blank before", "#%2030.04.2272"),
+            ("escaped J'ebeem link", "#j%3D6.3.3.524"),
+        ]
+        for (regel, anker) in faelle:
+            with self.subTest(geteilt=regel):
+                s = self.oeffnen(anker)
+                self.assertEqual(s.meldung(), "")
+                self.assertEqual(s.ergebnisse(), ("", "30.04.2272")
+                                 if anker.startswith("#j") else (vriha, ""))
         # The page's own addresses of J'ebeem dates, the range's first day
         # in a year below zero among them.
         for (anker, zurueck) in [("#j=6.3.3.524", "30.04.2272"),
@@ -750,6 +783,15 @@ class SeiteExtrasTest(MitDeutschemBrowser):
              "TT.MM.JJJJ."),
             ("no such day", "#2272-02-31",
              "'31.02.2272' ist kein gültiges Datum."),
+            # Links cut short or garbled on the way: what could be read is
+            # quoted.
+            ("cut in a character", "#%D9%A3%D9%A0.%D9%A0%D9%A4.%D9%A2%D9",
+             "'\u0663\u0660.\u0660\u0664.%D9%A2%D9' ist kein Datum der "
+             "Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+            ("escaped day beyond the month", "#%33%31.02.2272",
+             "'31.02.2272' ist kein gültiges Datum."),
+            ("year in Arabic-Indic digits", "#j=6.3.3.%D9%A5%D9%A2%D9%A4",
+             "'#j=6.3.3.\u0665\u0662\u0664' " + form),
         ]
         for (regel, anker, meldung) in faelle:
             with self.subTest(regel):

@@ -194,14 +194,56 @@ void CALLBACK wache(HWND, UINT, UINT_PTR, DWORD) {
   if (!gesehen) EnumThreadWindows(GetCurrentThreadId(), box_suchen, 0);
 }
 
+bool box_erwartet = false;  // while mit_box waits for one
+
 // The modal box `handlung` opens, read and closed; nothing when none.
 std::optional<Box> mit_box(const std::function<void()>& handlung) {
   gesehen.reset();
+  box_erwartet = true;
   const UINT_PTR zeitgeber = SetTimer(nullptr, 0, 20, wache);
   handlung();
   KillTimer(nullptr, zeitgeber);
+  box_erwartet = false;
   warteschlange_leeren();
   return gesehen;
+}
+
+// A modal box that no test waits for would wait for a click that never
+// comes (there is no screen): seen on two looks in a row, it is read,
+// closed with its first button and counted as a failure, named by what it
+// said. The watch runs for the whole program, in every message loop of
+// the thread, the box's own too.
+HWND zuletzt_offen = nullptr;
+
+void CALLBACK hauswache(HWND, UINT, UINT_PTR, DWORD) {
+  if (box_erwartet) return;
+  HWND offen = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND fenster, LPARAM ziel) -> BOOL {
+        wchar_t klasse[32] = {};
+        GetClassNameW(fenster, klasse, 32);
+        if (!IsWindowVisible(fenster) || std::wstring(klasse) != L"#32770") {
+          return TRUE;
+        }
+        *reinterpret_cast<HWND*>(ziel) = fenster;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&offen));
+  if (!offen || offen != zuletzt_offen) {
+    zuletzt_offen = offen;  // seen once: its test has a moment for it
+    return;
+  }
+  zuletzt_offen = nullptr;
+  gesehen.reset();
+  box_suchen(offen, 0);
+  if (gesehen) {
+    melde(__FILE__, __LINE__,
+          "unerwartet offenes Fenster " +
+              als_text(gesehen->titel + L": " + gesehen->text) +
+              " geschlossen");
+  }
+  gesehen.reset();
 }
 
 // The user's short-date pattern set for the life of the object.
@@ -806,6 +848,7 @@ int wmain(int argc, wchar_t** argv) {
       ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&steuerelemente_);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  SetTimer(nullptr, 0, 250, hauswache);
   const std::wstring soll = argc > 1 ? argv[1] : L"";
   wchar_t gebiet[LOCALE_NAME_MAX_LENGTH] = {};
   GetUserDefaultLocaleName(gebiet, LOCALE_NAME_MAX_LENGTH);

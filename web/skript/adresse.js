@@ -7,18 +7,30 @@ export function adresseMerken(anker) {
   if (location.hash !== anker) history.pushState(null, "", anker);
 }
 
+// Each run of %-escapes decoded on its own: a run cut short (a "%" astray,
+// a link cut off in the middle of a character) stays as it stands, and the
+// rest is still read.
+function entschluesselt(anker) {
+  return anker.replace(/(?:%[0-9A-Fa-f]{2})+/g, (lauf) => {
+    try {
+      return decodeURIComponent(lauf);
+    } catch {
+      return lauf;
+    }
+  });
+}
+
 // Follows the address now and whenever it changes. An address starting
-// with a digit is a day: it goes to `gregorianisch` as text. One starting
-// with "j=" is a J'ebeem date: it goes to `jebeem` as {tag, monat1, monat2,
-// jahr}, or as null with the address when it is none. Any other address is
-// left alone (it may be an anchor of the page's own).
+// with a digit of any script (after blanks and formatting marks, as text
+// copied from right-to-left writing brings them) is a day: it goes to
+// `gregorianisch` as text. One starting with "j=" is a J'ebeem date: it
+// goes to `jebeem` as {tag, monat1, monat2, jahr}, or as null with the
+// address when it is none. Any other address is left alone (it may be an
+// anchor of the page's own).
 export function adresseFolgen(gregorianisch, jebeem) {
   function folgen() {
-    let anker = location.hash.slice(1);
-    try {
-      anker = decodeURIComponent(anker);
-    } catch {}  // a stray "%": taken as it stands
-    if (/^\d/.test(anker)) {
+    const anker = entschluesselt(location.hash.slice(1));
+    if (/^[\p{Cf}\s]*\p{Nd}/u.test(anker)) {
       gregorianisch(anker);
     } else if (anker.startsWith("j=")) {
       const t = /^j=(\d{1,2})\.(\d)\.(\d)\.(-?\d{1,4})$/.exec(anker);
