@@ -14,13 +14,15 @@
 // native WebAssembly exceptions): the functions below keep its books, as
 // the module's imports.
 
-// The codes of modul.cpp, by number; KEINE_GANZE_ZAHL and KEIN_TEXT are
+// The codes of modul.cpp, by number; KEINE_GANZE_ZAHL, KEIN_TEXT and
+// FALSCHER_TYP (an argument of a kind the function does not take) are
 // TypeErrors, the others RangeErrors.
 const CODES = [null, "KEIN_DATUM", "AUSSERHALB", "KEIN_JEBEEM_DATUM",
   "KEINE_GANZE_ZAHL"];
 
 function fehler(code, satz) {
-  const f = code === "KEINE_GANZE_ZAHL" || code === "KEIN_TEXT"
+  const f = code === "KEINE_GANZE_ZAHL" || code === "KEIN_TEXT" ||
+      code === "FALSCHER_TYP"
     ? new TypeError(satz) : new RangeError(satz);
   f.code = code;
   return f;
@@ -239,8 +241,9 @@ function kalenderAus(e) {
 
   // A Gregorian day as the functions take it: numbers jahr, monat, tag;
   // {jahr, monat, tag}; [jahr, monat, tag]; a Date (its local calendar
-  // day); a text as `jebeem` reads it ("30.04.2272", the ISO date
-  // "2272-04-30"; a time after it is refused, as everywhere). Gives
+  // day); a text as `jebeem` reads a day ("30.04.2272", the ISO date
+  // "2272-04-30"; a time after it is refused, as everywhere, and so are
+  // "heute", "gestern" and "morgen": the caller passes a Date). Gives
   // [jahr, monat, tag] or the text to read.
   function tagAus(x, monat, tag) {
     if (typeof x === "number" || monat !== undefined || tag !== undefined) {
@@ -257,7 +260,7 @@ function kalenderAus(e) {
     if (x !== null && typeof x === "object") {
       return [zahl(x.jahr), zahl(x.monat), zahl(x.tag)];
     }
-    throw fehler("KEINE_GANZE_ZAHL", "Erwartet wird ein gregorianischer " +
+    throw fehler("FALSCHER_TYP", "Erwartet wird ein gregorianischer " +
                  "Tag: jahr, monat, tag, ein Date oder ein Text.");
   }
 
@@ -316,7 +319,7 @@ function kalenderAus(e) {
     },
     nachGregorianisch(datum) {
       if (datum === null || typeof datum !== "object") {
-        throw fehler("KEINE_GANZE_ZAHL", "Erwartet wird ein J'ebeem-Datum " +
+        throw fehler("FALSCHER_TYP", "Erwartet wird ein J'ebeem-Datum " +
                      "{ tag, monat1, monat2, jahr }.");
       }
       return antwort(e.jb_nach_gregorianisch(
@@ -330,7 +333,7 @@ function kalenderAus(e) {
     },
     nachJebeemAlle(tage) {
       if (!Array.isArray(tage)) {
-        throw fehler("KEINE_GANZE_ZAHL", "nachJebeemAlle erwartet eine " +
+        throw fehler("FALSCHER_TYP", "nachJebeemAlle erwartet eine " +
                      "Liste von Tagen.");
       }
       zahlenEingeben(tage, (i) => i);
