@@ -45,15 +45,17 @@ FENSTERTESTPAKETE=(xvfb xauth xdotool dbus-daemon at-spi2-core
 # shell; the Plasma plugin's build (KF6 on Debian 13, KF5 on Debian 12)
 # and its test in the real clock: Plasma's desktop with kwin_x11, the
 # alternate calendar beside it, tesseract to read the screen, and the QML
-# modules its settings page imports.
+# modules its settings page and the clock's settings window import.
 DESKTOPPAKETE=(gnome-shell dbus-daemon python3-gi extra-cmake-modules
   plasma-workspace plasma-desktop kwin-x11 kactivitymanagerd
   plasma-calendar-addons tesseract-ocr tesseract-ocr-deu xvfb xdotool
   imagemagick faketime libglib2.0-bin)
 DESKTOPPAKETE_BOOKWORM=(qtbase5-dev libkf5declarative-dev libkf5coreaddons-dev
-  libkf5config-dev qml-module-qt-labs-settings qml-module-qt-labs-platform)
+  libkf5config-dev qml-module-qt-labs-settings qml-module-qt-labs-platform
+  qml-module-org-kde-kitemmodels)
 DESKTOPPAKETE_TRIXIE=(libkf6declarative-dev libkf6coreaddons-dev
-  libkf6config-dev qml6-module-qtcore qml6-module-org-kde-kcmutils)
+  libkf6config-dev qml6-module-qtcore qml6-module-org-kde-kcmutils
+  qml6-module-org-kde-kitemmodels)
 # What the GNOME Shell extension's test (gnome_test in ctest) and its
 # pictures need: the shell itself, its clock moved by libfaketime, buses,
 # GdkPixbuf for reading the screenshots, ps; gnome-extensions (in

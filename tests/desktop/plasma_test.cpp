@@ -7,6 +7,7 @@
 // the settings page's file is written as the page writes it.
 #include <CalendarEvents/CalendarEventsPlugin>
 #include <KPluginMetaData>
+#include <KSharedConfig>
 #include <QFile>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -216,6 +217,84 @@ class PlasmaTest : public QObject {
       }
     }
     QCOMPARE(labels.size(), erwartet);
+  }
+
+  // Beside Plasma's own alternate calendar, in each of its systems, as the
+  // clock loads it (its system read from its settings file when it is
+  // made): it answers for the days, and always below our priority, so
+  // that the clock, which keeps one sub-label per day and replaces it only
+  // on a strictly higher priority, shows ours in every system whichever
+  // plugin answers first. (The real clock shows it with one system.)
+  void nebenDemAlternativenKalender_data() {
+    QTest::addColumn<QString>("system");
+    for (const char* s : {"Julian", "Milankovic", "Jalali", "IslamicCivil",
+                          "Chinese", "Indian", "Hebrew"})
+      QTest::newRow(s) << QString::fromLatin1(s);
+#if QT_VERSION_MAJOR >= 6
+    for (const char* s : {"Islamic", "IslamicUmalqura"})
+      QTest::newRow(s) << QString::fromLatin1(s);
+#endif
+  }
+  void nebenDemAlternativenKalender() {
+    QFETCH(QString, system);
+    // The plugin keeps the system it read while its library stays
+    // loaded: one system to a process (ctest runs the others one by one
+    // as plasma_test nebenDemAlternativenKalender:SYSTEM).
+    static QString geladen;
+    if (!geladen.isEmpty() && geladen != system)
+      QSKIP("schon ein anderes System in diesem Prozess");
+    geladen = system;
+    KPluginMetaData alternativ;
+    for (const KPluginMetaData& p : KPluginMetaData::findPlugins(
+             QStringLiteral("plasmacalendarplugins"))) {
+      if (p.pluginId() == QLatin1String("alternatecalendar")) alternativ = p;
+    }
+    if (!alternativ.isValid())
+      QSKIP("Plasmas alternativer Kalender fehlt (Paket plasma-workspace)");
+    {
+      // By hand: QSettings would write the group [General] as [%General].
+      QFile datei(konfiguration_.path() +
+                  QStringLiteral("/plasma_calendar_alternatecalendar"));
+      QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      datei.write("[General]\ncalendarSystem=" + system.toLatin1() + '\n');
+    }
+    // As a plasmashell started anew would find the file.
+    KSharedConfig::openConfig(
+        QStringLiteral("plasma_calendar_alternatecalendar"))
+        ->reparseConfiguration();
+    QPluginLoader lader(alternativ.fileName());
+    QVERIFY2(lader.load(), qPrintable(lader.errorString()));
+    auto* anderer =
+        qobject_cast<CalendarEvents::CalendarEventsPlugin*>(lader.instance());
+    QVERIFY(anderer != nullptr);
+    const QDate start(2270, 11, 26);
+    const QDate ende = start.addDays(41);
+    QHash<QDate, SubLabel> ihre;
+    connect(anderer, &CalendarEvents::CalendarEventsPlugin::subLabelReady, this,
+            [&](const QHash<QDate, SubLabel>& labels) { ihre.insert(labels); });
+    anderer->loadEventsForDateRange(start, ende);
+    QTRY_VERIFY_WITH_TIMEOUT(ihre.size() == 42, 5000);
+    const QHash<QDate, SubLabel> unsere = frage(start, ende);
+    QCOMPARE(unsere.size(), 42);
+    QStringList texte;
+    for (QDate tag = start; tag <= ende; tag = tag.addDays(1)) {
+      const SubLabel a = ihre.value(tag);
+      const SubLabel b = unsere.value(tag);
+      texte << a.label;
+      QVERIFY2(!a.label.isEmpty() || !a.dayLabel.isEmpty(),
+               qPrintable(tag.toString()));
+      QVERIFY2(static_cast<int>(a.priority) < static_cast<int>(b.priority),
+               qPrintable(tag.toString() + u' ' + a.label));
+      QCOMPARE(b.label, bibliothekstext(tag));
+    }
+    // Its system is the one asked for: 17.12.2270 is 2 December in the
+    // Julian calendar (15 days behind from 2200 to 2300), no other's.
+    QCOMPARE(texte.value(21) == QStringLiteral("2 December, 2270"),
+             system == QLatin1String("Julian"));
+    delete anderer;
+    lader.unload();
+    QFile::remove(konfiguration_.path() +
+                  QStringLiteral("/plasma_calendar_alternatecalendar"));
   }
 
   // A range reversed, empty or wholly outside the library's gives nothing

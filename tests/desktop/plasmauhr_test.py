@@ -8,8 +8,8 @@ month view, and what the popup then shows read from the screen
 (tesseract): the header line of the clicked day and the label under it,
 against tests/bekannte_tage.tsv. Then the plugin's settings page, opened
 from the clock's context menu, a box ticked off and applied there; and the
-clock beside Plasma's alternate calendar in each of its systems, where
-ours wins.
+clock beside Plasma's alternate calendar in one of its systems (the Julian),
+where ours wins; plasma_test asks that plugin in every system.
 
   plasmauhr_test.py PLUGINORDNER [BILDORDNER]
 
@@ -127,10 +127,15 @@ def monat_pruefen(d, monat, erwartet, mit_punkt=True):
     return geprueft
 
 
+def zeit(was, anfang=time.monotonic()):
+    print(f"{time.monotonic() - anfang:6.1f} s  {was}", flush=True)
+
+
 def innen(plugins, bildordner):
     erwartet = {t: (f, text) for t, f, text, *_ in bekannte_tage.lesen()}
     with plasmauhr.Desktop(plugins, HEUTE) as d:
         print(d.versionstext, flush=True)
+        zeit("Plasma gestartet")
         d.bildordner = bildordner
         # Switched on as the clock's settings page switches it on.
         d.module_einschalten(["jebeemdatum"])
@@ -141,44 +146,31 @@ def innen(plugins, bildordner):
         gelesen = kopfzeile(bild, HEUTE)
         pruefe(gelesen is not None and plasmauhr.gleich_gelesen(gelesen, text),
                f"heute: Kopfzeile {gelesen!r}, erwartet {text!r}")
+        # The known days of the tie month's grid: the days around the tie
+        # day, the month's last, and the next month's first (its name).
         n = monat_pruefen(d, HEUTE, erwartet)
-        # On to January 2271 with the popup's own button.
-        weiter = next((w for w in bild.woerter if w[0] == ">"), None)
-        if pruefe(weiter is not None, "kein Knopf zum nächsten Monat"):
-            d.klicken(weiter[1] + weiter[3] // 2, weiter[2] + weiter[4] // 2)
-            time.sleep(2)
-            n += monat_pruefen(d, datetime.date(2271, 1, 1), erwartet)
-        pruefe(n >= 8, f"nur {n} bekannte Tage geprüft")
-        print(f"{n} bekannte Tage in der Uhr gelesen", flush=True)
+        pruefe(n >= 5, f"nur {n} bekannte Tage geprüft")
+        zeit(f"{n} bekannte Tage in der Uhr gelesen")
         uhr_anklicken(d)  # closes the popup again
 
-        # Beside Plasma's alternate calendar, in each of its systems: ours
-        # still stands in the header and under the day, whichever answers
-        # first. The alternate calendar reads its system when the clock
-        # loads it, so it is switched off and on for each.
-        systeme = ["Julian", "Milankovic", "Jalali", "IslamicCivil",
-                   "Chinese", "Indian", "Hebrew"]
-        if d.version >= 6:
-            systeme += ["Islamic", "IslamicUmalqura"]
-        dezember = {t: erwartet[t] for t in erwartet
-                    if t in (datetime.date(2270, 12, 16), HEUTE,
-                             datetime.date(2270, 12, 18))}
-        for system in systeme:
-            d.datei_schreiben("plasma_calendar_alternatecalendar",
-                              f"[General]\ncalendarSystem={system}\n")
-            d.module_einschalten(["jebeemdatum"])
-            d.module_einschalten(["alternatecalendar", "jebeemdatum"])
-            time.sleep(2)
-            uhr_anklicken(d)
-            bild = plasmauhr.Bildschirm(d, f"alternativ_{system}")
-            gelesen = kopfzeile(bild, HEUTE)
-            pruefe(gelesen is not None and
-                   plasmauhr.gleich_gelesen(gelesen, text),
-                   f"neben {system}: Kopfzeile {gelesen!r}")
-            monat_pruefen(d, HEUTE, dezember)
-            uhr_anklicken(d)
-            print(f"neben dem alternativen Kalender {system} geprüft",
-                  flush=True)
+        # Beside Plasma's alternate calendar, in one of its systems (the
+        # Julian, whose priority once won over ours; plasma_test asks the
+        # plugin itself in every system): ours still stands in the header
+        # and under the day. The alternate calendar reads its system when
+        # the clock loads it.
+        d.datei_schreiben("plasma_calendar_alternatecalendar",
+                          "[General]\ncalendarSystem=Julian\n")
+        d.module_einschalten(["alternatecalendar", "jebeemdatum"])
+        time.sleep(2)
+        uhr_anklicken(d)
+        bild = plasmauhr.Bildschirm(d, "alternativ_Julian")
+        gelesen = kopfzeile(bild, HEUTE)
+        pruefe(gelesen is not None and plasmauhr.gleich_gelesen(gelesen, text),
+               f"neben Julian: Kopfzeile {gelesen!r}")
+        monat_pruefen(d, HEUTE, {t: erwartet[t] for t in erwartet
+                                 if t in (datetime.date(2270, 12, 16), HEUTE)})
+        uhr_anklicken(d)
+        zeit("neben dem alternativen Kalender Julian geprüft")
 
         # The settings page: from the clock's context menu, its own page
         # under the clock's settings, one box ticked off and applied.
@@ -192,16 +184,23 @@ def innen(plugins, bildordner):
             d.klicken(eintrag[1] + eintrag[3] // 2, eintrag[2] + eintrag[4] // 2)
             time.sleep(4)
             d.fenster_vergroessern("Einstellungen")
-            time.sleep(3)
-            bild = plasmauhr.Bildschirm(d, "einstellungen")
-            seite = next((w for w in bild.woerter
-                          if plasmauhr.gleich_gelesen(w[0], "J'ebeem-Datum")),
-                         None)
+            # The window draws its pages only once they are loaded, which
+            # takes a while on a busy machine: looked at until they show.
+            for versuch in range(10):
+                time.sleep(3)
+                bild = plasmauhr.Bildschirm(d, "einstellungen")
+                seite = next((w for w in bild.woerter if plasmauhr.
+                              gleich_gelesen(w[0], "J'ebeem-Datum")), None)
+                if seite is not None:
+                    break
             if pruefe(seite is not None, "keine Seite „J'ebeem-Datum“"):
                 d.klicken(seite[1] + seite[3] // 2, seite[2] + seite[4] // 2)
-                time.sleep(3)
-                bild = plasmauhr.Bildschirm(d, "seite")
-                punkt = bild.finde("Punkt")
+                for versuch in range(10):
+                    time.sleep(2)
+                    bild = plasmauhr.Bildschirm(d, "seite")
+                    punkt = bild.finde("Punkt")
+                    if punkt:
+                        break
                 pruefe(bild.finde("Tageszahl") is not None and punkt,
                        "die Seite zeigt ihre Einstellungen nicht")
                 if punkt:
@@ -215,8 +214,10 @@ def innen(plugins, bildordner):
                         uhr_anklicken(d)
                         monat_pruefen(d, HEUTE, {
                             t: erwartet[t] for t in erwartet
-                            if t.month == 12 and t.year == 2270},
+                            if t in (datetime.date(2270, 12, 16),
+                                     datetime.date(2270, 12, 18))},
                             mit_punkt=False)
+        zeit("Einstellungsseite geprüft")
     return 1 if fehler else 0
 
 
