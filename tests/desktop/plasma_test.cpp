@@ -273,7 +273,10 @@ class PlasmaTest : public QObject {
     connect(anderer, &CalendarEvents::CalendarEventsPlugin::subLabelReady, this,
             [&](const QHash<QDate, SubLabel>& labels) { ihre.insert(labels); });
     anderer->loadEventsForDateRange(start, ende);
-    QTRY_VERIFY_WITH_TIMEOUT(ihre.size() == 42, 5000);
+    // Its answer may come later (QTRY_VERIFY's own wait does not build
+    // warning-free with Qt 6.8).
+    for (int i = 0; i < 100 && ihre.size() < 42; ++i) QTest::qWait(50);
+    QCOMPARE(ihre.size(), 42);
     const QHash<QDate, SubLabel> unsere = frage(start, ende);
     QCOMPARE(unsere.size(), 42);
     QStringList texte;

@@ -189,8 +189,10 @@ def innen(plugins, bildordner):
             for versuch in range(10):
                 time.sleep(3)
                 bild = plasmauhr.Bildschirm(d, "einstellungen")
-                seite = next((w for w in bild.woerter if plasmauhr.
-                              gleich_gelesen(w[0], "J'ebeem-Datum")), None)
+                # The page's name, in one line or broken after the hyphen
+                # under its icon (a speck of which may lead it: "jJ'ebeem-").
+                seite = next((w for w in bild.woerter
+                              if "ebeem" in w[0]), None)
                 if seite is not None:
                     break
             if pruefe(seite is not None, "keine Seite „J'ebeem-Datum“"):
