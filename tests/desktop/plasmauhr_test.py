@@ -209,7 +209,9 @@ def innen(plugins, bildordner):
                     d.klicken(punkt[1] + punkt[3] // 2,
                               punkt[2] + punkt[4] // 2)
                     time.sleep(1)
-                    ok = bild.finde("OK")
+                    # "OK", with its tick read as a letter or not.
+                    ok = next((w for w in bild.woerter
+                               if w[0].endswith("OK")), None)
                     if pruefe(ok is not None, "kein Knopf „OK“"):
                         d.klicken(ok[1] + ok[3] // 2, ok[2] + ok[4] // 2)
                         time.sleep(2)
