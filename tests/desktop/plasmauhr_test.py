@@ -209,12 +209,24 @@ def innen(plugins, bildordner):
                     d.klicken(punkt[1] + punkt[3] // 2,
                               punkt[2] + punkt[4] // 2)
                     time.sleep(1)
-                    # "OK", with its tick read as a letter or not.
+                    # Applied as the user applies it: "OK" (its tick read
+                    # as a letter or not), or else "Anwenden", which the
+                    # change has just made pressable, and the window
+                    # closed with Escape.
+                    bild = plasmauhr.Bildschirm(d, "geaendert")
                     ok = next((w for w in bild.woerter
                                if w[0].endswith("OK")), None)
-                    if pruefe(ok is not None, "kein Knopf „OK“"):
-                        d.klicken(ok[1] + ok[3] // 2, ok[2] + ok[4] // 2)
+                    anwenden = next((w for w in bild.woerter
+                                     if w[0].startswith("Anwenden")), None)
+                    knopf = ok or anwenden
+                    if pruefe(knopf is not None,
+                              "kein Knopf „OK“ oder „Anwenden“"):
+                        d.klicken(knopf[1] + knopf[3] // 2,
+                                  knopf[2] + knopf[4] // 2)
                         time.sleep(2)
+                        if knopf is not ok:
+                            d.taste("Escape")
+                            time.sleep(2)
                         uhr_anklicken(d)
                         monat_pruefen(d, HEUTE, {
                             t: erwartet[t] for t in erwartet
