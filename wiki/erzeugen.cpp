@@ -37,6 +37,7 @@
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
 #include "calendar/utf8.h"
+#include "cli/umrechnen.h"
 #include "frontend/argument.h"
 
 namespace {
@@ -112,6 +113,18 @@ std::string g_meldung(std::string_view eingabe) {
 std::string j_meldung(std::string_view eingabe) {
   return vorlage(lies_jebeem(eingabe, Zitierweise::lesbar).meldung(), eingabe);
 }
+// jebeem's refusal of an input longer than it reads, as the program says it.
+std::string zu_lang_meldung() {
+  const std::string lang(laengste_eingabe + 1, 'x');
+  const std::string_view eingaben[] = {lang};
+  std::string aus, fehler;
+  umrechnen(eingaben, Richtung::vorwaerts, [] { return TDate{0}; }, {}, aus,
+            fehler);
+  const std::string_view kopf = "jebeem: ";
+  if (fehler.starts_with(kopf)) fehler.erase(0, kopf.size());
+  if (fehler.ends_with('\n')) fehler.pop_back();
+  return vorlage(fehler, lang);
+}
 
 bool liest_gregorianisch(std::string_view text, TDate erwartet) {
   const Gelesen<TDate> g = lies_gregorianisch(text);
@@ -169,6 +182,7 @@ int daten(const char* datei) {
   l << "},\n";
   l << "  ausserhalb = " << lua_text(ausserhalb_text()) << ",\n";
   l << "  zitatlaenge = " << zitatlaenge << ",\n";
+  l << "  laengste_eingabe = " << laengste_eingabe << ",\n";
 
   // The messages, "$1" for the quoted input.
   l << "  meldungen = {\n";
@@ -185,6 +199,7 @@ int daten(const char* datei) {
     << ",\n";
   l << "    leer = " << lua_text(leeres_argument("")) << ",\n";
   l << "    nur_leerraum = " << lua_text(leeres_argument(" ")) << ",\n";
+  l << "    zu_lang = " << lua_text(zu_lang_meldung()) << ",\n";
   l << "  },\n";
 
   // The reader's characters, as the library classes them.
