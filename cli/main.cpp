@@ -292,7 +292,7 @@ struct Auftrag {
 
 // The conversions of the inputs: the arguments, else standard input when
 // it holds lines, else today.
-Rueckgabe umrechnen(const Auftrag& a) {
+Rueckgabe eingaben_umrechnen(const Auftrag& a) {
   bool gut = true;
   const jebeem::Format* format = a.format ? &*a.format : nullptr;
   if (!a.eingaben.empty()) {
@@ -357,7 +357,7 @@ Rueckgabe ausfuehren(const Auftrag& a) {
     return monatsblatt_zeigen(a.eingaben.empty() ? "heute" : a.eingaben[0],
                               a.richtung);
   }
-  return umrechnen(a);
+  return eingaben_umrechnen(a);
 }
 
 // Reads the arguments by the option table; help and version are shown at
