@@ -626,7 +626,9 @@ class Sitzung:
             self.pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == self.vorher["kinder"],
                    f"{was}: Reste {gezeigt}")
             self.jebeem_als(None)
-            self.aus(f"{was}, repariert")
+            # Switched off from the error state, the extension need not
+            # come to AUS: nothing to wait for.
+            self.aus(f"{was}, repariert", False)
             self.an(f"{was}, repariert")
             self.pruefe(self.heute_gezeigt(f"{was}, repariert"), f"{was}: repariert ohne Datum")
             self.pruefe(self.shell.info(self.uuid) == (AKTIV, ""), f"{was}, repariert: {self.shell.info(self.uuid)}")
