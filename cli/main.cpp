@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
+//
+// Over 400 lines because the whole command line is read here: the help
+// text, the options, the checks of which go together and the dispatch to
+// the actions; the actions themselves live in umrechnen.cpp,
+// monatsblatt.cpp, kalenderdatei.cpp and frontend/fantasykalender.cpp.
 #include <cstdlib>
 #include <ctime>
 #include <optional>

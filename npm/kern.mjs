@@ -13,6 +13,10 @@
 // through this glue (emscripten's convention for C++ exceptions without
 // native WebAssembly exceptions): the functions below keep its books, as
 // the module's imports.
+//
+// Over 400 lines because the glue is one ES module: the package's entries
+// and the page's bundle import this one file. The exceptions' books and
+// the heap come first, the calendar's calls after.
 
 // The codes of modul.cpp, by number; KEINE_GANZE_ZAHL and KEIN_TEXT are
 // TypeErrors, the others RangeErrors.

@@ -22,6 +22,11 @@
 //
 // The messages and character classes are not copied here: each is asked
 // of the library, so that the wiki reads and answers as the programs do.
+//
+// Over 400 lines because it is one build tool with the four jobs above,
+// each a section of its own below in that order (the export with the
+// SHA-1 MediaWiki checks its pages by), so that the build makes and runs
+// one program for the wiki.
 #include <array>
 #include <chrono>
 #include <cstdint>
