@@ -438,6 +438,7 @@ function kalenderAus(e) {
     monatsnamen: Object.freeze(grund.monatsnamen),
     kleineNamen: Object.freeze(grund.klein),
     tage: Object.freeze(grund.tage),
-    texte: Object.freeze({ titel: grund.titel, abspann: grund.abspann }),
+    texte: Object.freeze({ titel: grund.titel, abspann: grund.abspann,
+                           ...grund.fenster }),
   });
 }

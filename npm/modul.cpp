@@ -386,7 +386,19 @@ EMSCRIPTEN_KEEPALIVE int jb_grunddaten() {
   antwort += ',';
   json_feld(antwort, "titel", fensterplan::titel);
   json_feld(antwort, "abspann", fensterplan::abspann);
+  // The page's other window texts: the menu's name, each control's text
+  // and name for screen readers, as "<name>.text" and "<name>.zugangsname".
+  antwort += "\"fenster\":{";
+  json_feld(antwort, "menue", fensterplan::menue);
+  for (const fensterplan::Steuerelement& s : fensterplan::steuerelemente) {
+    const std::string name(s.name);
+    if (!s.text.empty()) json_feld(antwort, (name + ".text").c_str(), s.text);
+    if (!s.zugangsname.empty()) {
+      json_feld(antwort, (name + ".zugangsname").c_str(), s.zugangsname);
+    }
+  }
   antwort.back() = '}';
+  antwort += '}';
   return gut;
 }
 

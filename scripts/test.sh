@@ -62,7 +62,8 @@ rm -rf "$programm"
 echo "== Seite: Bibliothekstests als WebAssembly unter node, Seite in Chromium, Firefox und WebKit"
 pakete_sicherstellen "${WEBPAKETE[@]}" chromium chromium-driver python3-selenium \
   firefox-esr firefox-esr-l10n-de firefox-esr-l10n-ar webkit2gtk-driver \
-  gir1.2-webkit2-4.1 python3-gi xvfb gnome-shell dbus-daemon
+  gir1.2-webkit2-4.1 python3-gi xvfb gnome-shell dbus-daemon \
+  orca speech-dispatcher xdotool at-spi2-core python3-pyatspi locales
 # npm packs and tests the library's npm package.
 npm_von_debian
 web_umgebung

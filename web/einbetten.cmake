@@ -4,8 +4,9 @@
 # one), the icon SYMBOL and the texts it shares with the windows put in
 # place of the marker comments; WASM_GZ and SYMBOL in base64, by the
 # program BASE64. The texts come from the built module: NODE runs TEXTE on
-# the glue KERN and WASM, and each text takes the place of the marker of
-# its name (<!-- titel -->, <!-- abspann -->).
+# the glue KERN and WASM, and each text takes the place of the markers of
+# its name (<!-- titel -->, <!-- Button1.zugangsname -->): the page writes
+# no window text of its own, and a marker no text answers stops the build.
 file(READ ${VORLAGE} seite)
 
 # INHALT in place of the page's marker <!-- MARKE -->, which must be there.
@@ -26,8 +27,16 @@ math(EXPR letzter "${anzahl} - 1")
 foreach(i RANGE ${letzter})
   string(JSON name MEMBER "${texte}" ${i})
   string(JSON text GET "${texte}" ${name})
-  einsetzen(${name} "${text}")
+  string(REPLACE "<!-- ${name} -->" "${text}" seite "${seite}")
 endforeach()
+# What is left are the markers for the parts below, and for no text.
+string(REGEX MATCHALL "<!-- [A-Za-z0-9_.]+ -->" marken "${seite}")
+foreach(teil stil wasm skript symbol)
+  list(REMOVE_ITEM marken "<!-- ${teil} -->")
+endforeach()
+if(marken)
+  message(FATAL_ERROR "${VORLAGE}: kein Text für ${marken}")
+endif()
 
 # The icon's bytes for a data: address, and the WebAssembly's for a string,
 # each on one line.

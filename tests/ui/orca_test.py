@@ -41,7 +41,8 @@ STUMME_SCHRITTE = 2  # steps in a row without a word end the walk
 
 # (what the user does, the keys, what Orca must say: each text must come,
 # in this order, in the lines spoken for the step; a text starting with
-# "!" must not be said in the step at all.)
+# "!" must not be said in the step at all, one starting with "1×" only
+# once.)
 SCHRITTE = [
     ("Start: der Kalender hat den Fokus", [],
      ["Dienstag, 30. April 2272, ausgewählt",
@@ -142,7 +143,7 @@ FOKUS = {
 }
 
 # xdotool's names of the keys that are not letters or digits.
-TASTEN = {".": "period", "-": "minus"}
+TASTEN = {".": "period", "-": "minus", "'": "apostrophe", " ": "space"}
 
 # A spoken line: the text, and a blank after it for a key's echo or a
 # single character ("'Tab ' {...}", "'7' {...}").
@@ -314,7 +315,9 @@ class Lauf:
             time.sleep(0.05)
         return zeilen
 
-    def los(self):
+    def orca_starten(self):
+        """The X server, speech and Orca, ready to listen: the environment
+        for the program they are to hear."""
         u = self.umgebung()
         self.xvfb(u)
         self.starte(["speech-dispatcher", "-s", "-t", "0", "-C",
@@ -342,6 +345,10 @@ class Lauf:
         schritt("Orca startet")
         warte_auf(self.gestartet.is_set, 40, "Orca")
         self.abwarten()
+        return u
+
+    def los(self):
+        u = self.orca_starten()
         schritt("Das Fenster startet")
         programm = self.starte([self.programm], env=u)
         fenster = []
@@ -366,11 +373,17 @@ class Lauf:
         time.sleep(0.5)
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]],
                        env=u, timeout=10)
+        return self.gehen(u, SCHRITTE, FOKUS)
+
+    def gehen(self, u, schritte, fokus):
+        """Goes the steps `schritte`, checking the AT-SPI focus after the
+        steps named in `fokus`: (name, expected texts, spoken lines,
+        faults) for each step gone."""
         seit = time.monotonic()
         ergebnisse = []
         stumm = 0
-        for nummer, (name, tasten, erwartet) in enumerate(SCHRITTE, 1):
-            schritt(f"Schritt {nummer} von {len(SCHRITTE)}: {name}")
+        for nummer, (name, tasten, erwartet) in enumerate(schritte, 1):
+            schritt(f"Schritt {nummer} von {len(schritte)}: {name}")
             if tasten:
                 self.abwarten()
                 for t in tasten:
@@ -387,9 +400,9 @@ class Lauf:
             elif stumm == STUMME_SCHRITTE:
                 fehler.append(f"Orca sagt {stumm} Schritte lang nichts "
                               "mehr; die übrigen Schritte entfallen")
-            if name in FOKUS:
+            if name in fokus:
                 r = subprocess.run([sys.executable, os.path.abspath(__file__),
-                                    "--zustaende"] + FOKUS[name], env=u,
+                                    "--zustaende"] + fokus[name], env=u,
                                    capture_output=True, text=True, timeout=60)
                 fehler += r.stdout.splitlines() + (
                     [r.stderr.strip()] if r.returncode > 1 else [])
@@ -437,7 +450,8 @@ def zustaende(fokus):
 
 def pruefen(erwartet, zeilen, nur_gesagtes=False):
     """The faults of one step: a text missing or out of order, a text said
-    that must not be (unless `nur_gesagtes`)."""
+    that must not be, or one marked "1×" said more than once (unless
+    `nur_gesagtes`)."""
     fehler = []
     text = "\n".join(zeilen)
     stelle = 0
@@ -446,6 +460,10 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
             if e[1:] in text and not nur_gesagtes:
                 fehler.append(f"gesagt, aber falsch hier: {e[1:]!r}")
             continue
+        if e.startswith("1×"):
+            e = e[2:]
+            if text.count(e) > 1 and not nur_gesagtes:
+                fehler.append(f"{text.count(e)}-mal gesagt: {e!r}")
         gefunden = text.find(e, stelle)
         if gefunden < 0:
             fehler.append(f"nicht (oder nicht in dieser Folge) gesagt: {e!r}")

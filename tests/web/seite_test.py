@@ -690,7 +690,13 @@ class SeiteExtrasTest(MitDeutschemBrowser):
         titel = t.find_element(By.ID, "blatt-titel").text
         zeilen = []
         for z in t.find_elements(By.CSS_SELECTOR, "#blatt-tabelle tbody tr"):
-            zellen = [c.text for c in z.find_elements(By.TAG_NAME, "td")]
+            # The converted day's row says so in words to screen readers
+            # (the text they read), the other rows do not.
+            wort = "umgerechneter Tag"
+            self.assertEqual(wort in z.get_attribute("textContent"),
+                             z.get_attribute("aria-current") is not None)
+            zellen = [c.text.replace(wort, "").strip()
+                      for c in z.find_elements(By.TAG_NAME, "td")]
             zeilen.append((zellen, z.get_attribute("aria-current")))
         return titel, zeilen
 

@@ -2,7 +2,7 @@
 // The month sheet under the forward result: the 15 days of a J'ebeem month
 // with their Gregorian days, and arrows to the months before and after.
 
-import { feld } from "./felder.js";
+import { ansagen, feld } from "./felder.js";
 import { gregorianischerText, wochentagText } from "./text.js";
 
 export function blattAnlegen(kalender) {
@@ -19,8 +19,14 @@ export function blattAnlegen(kalender) {
       zelle.textContent = text;
       tr.append(zelle);
     }
+    // The converted day, marked for the eye by the style sheet and for the
+    // ear by a word of its own (screen readers pass over aria-current).
     if (markiert && versatz === 0 && i + 1 === Number(d.tag)) {
       tr.setAttribute("aria-current", "date");
+      const wort = document.createElement("span");
+      wort.className = "unsichtbar";
+      wort.textContent = " umgerechneter Tag";
+      tr.firstChild.append(wort);
     }
     return tr;
   }
@@ -41,12 +47,14 @@ export function blattAnlegen(kalender) {
     feld.blatt.hidden = false;
   }
 
-  feld.blattZurueck.addEventListener("click", () => {
-    if (blattmonat) zeigen(blattmonat, -1, false);
-  });
-  feld.blattVor.addEventListener("click", () => {
-    if (blattmonat) zeigen(blattmonat, 1, false);
-  });
+  // An arrow says the month it brings, the focus staying on it.
+  function blaettern(versatz) {
+    if (!blattmonat) return;
+    zeigen(blattmonat, versatz, false);
+    ansagen(feld.blattTitel.textContent);
+  }
+  feld.blattZurueck.addEventListener("click", () => blaettern(-1));
+  feld.blattVor.addEventListener("click", () => blaettern(1));
   return {
     zeigen,
     verbergen() { feld.blatt.hidden = true; },

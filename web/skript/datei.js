@@ -14,7 +14,7 @@ export function dateiAnlegen(kalender) {
     if (!tag) return;
     const e = versuchen(() => kalender.fantasyKalender(tag));
     if (e.fehler) {
-      melden(feld.meldung1, feld.jebeemText, e.fehler);
+      melden(feld.meldung1, feld.jebeemText, e.fehler, []);
       return;
     }
     if (adresse) URL.revokeObjectURL(adresse);

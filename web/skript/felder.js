@@ -36,17 +36,61 @@ export function option(text, wert) {
   return o;
 }
 
-// An error goes to the alert region under its own button, in view, and
-// takes the place of that section's old result, which would otherwise
-// stand there as if it were the answer. A result clears its message.
-export function melden(meldung, ergebnis, text) {
-  feld.ansage.textContent = "";
+// The fields a message of each section is tied to while it stands.
+const gebunden = new Map();
+
+// `feld` no longer tied to a message, or tied to the message `meldung`:
+// marked invalid and pointing to it (aria-errormessage), so that a screen
+// reader coming back to the field says the error. (Named in its
+// description too, it would be said twice.)
+function binden(f, meldung) {
+  if (meldung) {
+    f.setAttribute("aria-invalid", "true");
+    f.setAttribute("aria-errormessage", meldung.id);
+  } else {
+    f.removeAttribute("aria-invalid");
+    f.removeAttribute("aria-errormessage");
+  }
+}
+function loesen(meldung) {
+  for (const f of gebunden.get(meldung) || []) binden(f, null);
+  gebunden.delete(meldung);
+  meldung.replaceChildren();
+}
+
+// Says `text` once through the page's status region: a new element each
+// time, so that the same text again is said again and an earlier one that
+// is still being read gives way.
+export function ansagen(text) {
+  feld.ansage.replaceChildren();
+  if (!text) return;
+  const p = document.createElement("p");
+  p.textContent = text;
+  feld.ansage.append(p);
+}
+
+// An error goes to the alert under its own button, in view, tied to the
+// fields it is about (`felder`), and takes the place of that section's old
+// result, which would otherwise stand there as if it were the answer. Each
+// error is a new alert, so that screen readers say it when it replaces
+// another and when the same comes again. A result clears its message.
+export function melden(meldung, ergebnis, text, felder) {
+  ansagen("");
   ergebnis.value = "";
-  meldung.textContent = text;
+  loesen(meldung);
+  // The box itself is the new alert: one inserted into a box not shown
+  // before would go unsaid.
+  const alarm = document.createElement("p");
+  alarm.className = "meldung";
+  alarm.setAttribute("role", "alert");
+  alarm.textContent = text;
+  meldung.append(alarm);
+  gebunden.set(meldung, felder);
+  for (const f of felder) binden(f, meldung);
   meldung.scrollIntoView({ block: "nearest" });
 }
 export function zeigen(meldung, ergebnis, text) {
-  meldung.textContent = "";
+  loesen(meldung);
   ergebnis.value = text;
-  feld.ansage.textContent = text;
+  ansagen(text);
 }

@@ -18,6 +18,8 @@ function listenFuellen(kalender) {
 
 export function rueckwaertsAnlegen(kalender) {
   listenFuellen(kalender);
+  // What an error of the pickers' date is tied to.
+  const picker = [feld.tag, feld.monat1, feld.monat2, feld.jahr];
 
   // Whether the text field holds a date typed after the pickers were last
   // set: then it, not the pickers, is what the button converts.
@@ -47,7 +49,7 @@ export function rueckwaertsAnlegen(kalender) {
     if (!text) return true;
     const d = versuchen(() => kalender.ausJebeemText(text));
     if (d.fehler) {
-      melden(feld.meldung2, feld.gregorianischText, d.fehler);
+      melden(feld.meldung2, feld.gregorianischText, d.fehler, [feld.eingabe]);
       return false;
     }
     pickerSetzen(d.wert);
@@ -62,7 +64,7 @@ export function rueckwaertsAnlegen(kalender) {
       tag: feld.tag.value, monat1: name(feld.monat1),
       monat2: name(feld.monat2), jahr: feld.jahr.value }));
     if (a.fehler) {
-      melden(feld.meldung2, feld.gregorianischText, a.fehler);
+      melden(feld.meldung2, feld.gregorianischText, a.fehler, picker);
       return;
     }
     const g = a.wert;
@@ -81,7 +83,7 @@ export function rueckwaertsAnlegen(kalender) {
     if (!d) {
       melden(feld.meldung2, feld.gregorianischText, "'#" + anker +
              "' ist kein J'ebeem-Datum der Form #j=Tag.Teil.Teil.Jahr, " +
-             "z. B. #j=6.3.3.524.");
+             "z. B. #j=6.3.3.524.", picker);
       return;
     }
     pickerSetzen(d);
@@ -93,8 +95,7 @@ export function rueckwaertsAnlegen(kalender) {
   // stands alone.
   function voreinstellen(d) {
     pickerSetzen(d);
-    feld.meldung2.textContent = "";
-    feld.gregorianischText.value = "";
+    zeigen(feld.meldung2, feld.gregorianischText, "");
   }
 
   return { umrechnen, ausAdresse, voreinstellen };

@@ -44,7 +44,7 @@ function starten(kalender) {
 
 function nichtGeladen() {
   melden(feld.meldung1, feld.jebeemText,
-         "Die Umrechnung ließ sich in diesem Browser nicht laden.");
+         "Die Umrechnung ließ sich in diesem Browser nicht laden.", []);
 }
 
 // The module, gzipped in base64 before this script (seite.html), is the

@@ -65,7 +65,7 @@ export function vorwaertsAnlegen(kalender, blatt, datei, rueckwaerts) {
   function fehler(text) {
     blatt.verbergen();
     datei.verbergen();
-    melden(feld.meldung1, feld.jebeemText, text);
+    melden(feld.meldung1, feld.jebeemText, text, [feld.gregorianisch]);
   }
 
   // The answer `a` of the library (versuch.js), shown or refused.
