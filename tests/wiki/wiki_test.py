@@ -15,6 +15,7 @@ Scribunto's limit report.
 With --bericht the limit report of the page of 1,000 calls goes to DATEI
 (for BENCHMARKS.md)."""
 import argparse
+import datetime
 import html
 import json
 import os
@@ -626,9 +627,23 @@ def aktualisieren_pruefen(wiki, datei, ordner, versionen_zaehlen):
         zahl, rest = divmod(zahl, 36)
         b36 = "0123456789abcdefghijklmnopqrstuvwxyz"[rest] + b36
     b36 = b36.rjust(31, "0")
-    stempel = re.search(r"<timestamp>(\d{4})", alt)
-    neu = re.sub(r"<timestamp>\d{4}", f"<timestamp>{int(stempel[1]) + 1}",
-                 alt)
+    # A later release is made after the wiki took this one: dated after
+    # the file's own date and after the import, whose Special:Import adds
+    # a null revision dated the moment of the import (a file dated only a
+    # year after its own date would lose to it when that date is old).
+    stempel = re.search(r"<timestamp>([^<]+)</timestamp>", alt)[1]
+    eigene = int(datetime.datetime.strptime(
+        stempel, "%Y-%m-%dT%H:%M:%SZ").replace(
+            tzinfo=datetime.timezone.utc).timestamp())
+    # Dated as a real release is (not 1970, as a build without git once
+    # did): else no update would outdate a Special:Import's null revision.
+    pruefen(eigene >= 946684800,
+            f"{seite}: die Datei ist auf {stempel} datiert")
+    spaeter_zeit = time.strftime(
+        "%Y-%m-%dT%H:%M:%SZ",
+        time.gmtime(max(eigene + 86400, int(time.time()) + 60)))
+    neu = alt.replace(f"<timestamp>{stempel}</timestamp>",
+                      f"<timestamp>{spaeter_zeit}</timestamp>")
     neu = re.sub(r'<text bytes="\d+" sha1="\w+"',
                  f'<text bytes="{len(neu_inhalt.encode())}" sha1="{b36}"', neu)
     neu = re.sub(r'(xml:space="preserve">).*?(</text>)',
