@@ -123,8 +123,8 @@ std::string zu_lang_meldung() {
   const std::string lang(laengste_eingabe + 1, 'x');
   const std::string_view eingaben[] = {lang};
   std::string aus, fehler;
-  umrechnen(eingaben, Richtung::vorwaerts, [] { return TDate{0}; }, {}, aus,
-            fehler);
+  umrechnen(
+      eingaben, Richtung::vorwaerts, [] { return TDate{0}; }, {}, aus, fehler);
   const std::string_view kopf = "jebeem: ";
   if (fehler.starts_with(kopf)) fehler.erase(0, kopf.size());
   if (fehler.ends_with('\n')) fehler.pop_back();
