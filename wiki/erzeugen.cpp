@@ -42,7 +42,6 @@
 #include "calendar/jebeem.h"
 #include "calendar/lesen.h"
 #include "calendar/utf8.h"
-#include "cli/umrechnen.h"
 #include "frontend/argument.h"
 
 namespace {
@@ -118,17 +117,10 @@ std::string g_meldung(std::string_view eingabe) {
 std::string j_meldung(std::string_view eingabe) {
   return vorlage(lies_jebeem(eingabe, Zitierweise::lesbar).meldung(), eingabe);
 }
-// jebeem's refusal of an input longer than it reads, as the program says it.
+// The refusal of an input longer than the program reads, as it says it.
 std::string zu_lang_meldung() {
   const std::string lang(laengste_eingabe + 1, 'x');
-  const std::string_view eingaben[] = {lang};
-  std::string aus, fehler;
-  umrechnen(
-      eingaben, Richtung::vorwaerts, [] { return TDate{0}; }, {}, aus, fehler);
-  const std::string_view kopf = "jebeem: ";
-  if (fehler.starts_with(kopf)) fehler.erase(0, kopf.size());
-  if (fehler.ends_with('\n')) fehler.pop_back();
-  return vorlage(fehler, lang);
+  return vorlage(zu_lang(lang, Zitierweise::lesbar), lang);
 }
 
 bool liest_gregorianisch(std::string_view text, TDate erwartet) {
