@@ -25,14 +25,12 @@ const SCHLUESSEL = 'enabled-extensions';
 
 export const MELDUNG_FEHLT =
     'Das Programm jebeem fehlt. Bitte das Paket jebeem-datum installieren ' +
-    '(sudo apt install jebeem-datum) und die Erweiterung aus- und wieder ' +
-    'einschalten.';
+    '(siehe README) und die Erweiterung aus- und wieder einschalten.';
 
 export function meldungKeineAntwort(grund) {
     return `Das Programm jebeem gibt keine Antwort (${grund}). Bitte das ` +
-        'Paket jebeem-datum in Version 1.0.0 oder neuer installieren (sudo ' +
-        'apt install --reinstall jebeem-datum) und die Erweiterung aus- und ' +
-        'wieder einschalten.';
+        'Paket jebeem-datum in Version 1.0.0 oder neuer installieren (siehe ' +
+        'README) und die Erweiterung aus- und wieder einschalten.';
 }
 
 // The labels and the questions to jebeem, from construction to destroy().

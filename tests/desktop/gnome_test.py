@@ -573,7 +573,8 @@ def drinnen(bild):
                     pass
                 zustand, meldung = shell.info(uuid)
                 pruefe(zustand == FEHLER and teil in meldung and
-                       "jebeem-datum" in meldung and "installieren" in meldung,
+                       "Paket jebeem-datum installieren (siehe README)" in meldung.replace(
+                       " in Version 1.0.0 oder neuer", "") and "apt" not in meldung,
                        f"{was}: Zustand {zustand}, Meldung {meldung!r}")
                 gezeigt = shell.js(lesen)
                 pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == vorher["kinder"],
