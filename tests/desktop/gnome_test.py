@@ -306,6 +306,10 @@ LESEN = """(() => {
         menue.get_children().filter(k => k.visible).map(k => k.text) : null,
     gefunden: [kurz, polster, menue].filter(a => a).length,
     kinder: [kinder.length, m._calendar.get_parent().get_n_children()],
+    gekuerzt: (function alle(a) {
+        return [].concat(a instanceof imports.gi.St.Label && a.mapped &&
+            a.clutter_text.get_layout().is_ellipsized() ? [a.text] : [],
+            ...a.get_children().map(alle)); })(Main.panel),
     fragt: Main.extensionManager.lookup('UUID').stateObj?._kern?._anzeige?._frage ? 1 : 0,
   };
 })()"""
@@ -435,6 +439,9 @@ def drinnen(bild):
                  f"Math.abs(j.uhr_mitte - {vorher['uhr_mitte']}) <= 1")
             einstellungen.set_string("form", "lang")
             nach("lang", f"j.kurz === {json.dumps(heute['menue'][0])}")
+            # The whole date squeezes nothing: no pad beside the clock, and
+            # no label in the bar is cut short ("Akt…").
+            nach("lang, nichts gequetscht", "j.polster === null && j.gekuerzt.length === 0")
             einstellungen.set_string("position", "nur-menue")
             nach("nur im Menü", "j.stelle === null && j.kurz === null && "
                  "j.polster === null && j.menue.length === 2")
@@ -472,6 +479,41 @@ def drinnen(bild):
                      f" && j.menue.length === 1")
             for schluessel in ("position", "form", "gregorianisch"):
                 einstellungen.reset(schluessel)
+            # The preferences as the Extensions app opens them: the shell's
+            # OpenExtensionPrefs, which has GNOME's prefs service load the
+            # variant's prefs.js (gnome_einstellungen.js above takes the page
+            # itself, not the entry that puts it in the window). The service
+            # is started here on the shell's display, its log read.
+            dienstlog = os.path.join(os.environ["JEBEEM_ARBEIT"], "prefs.log")
+            with open(dienstlog, "w") as log:
+                dienst = subprocess.Popen(
+                    ["gjs", "/usr/share/gnome-shell/org.gnome.Shell.Extensions"],
+                    stdout=log, stderr=subprocess.STDOUT,
+                    env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
+            try:
+                ende = time.monotonic() + 20
+                while time.monotonic() < ende and not shell.bus.call_sync(
+                        "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus", "NameHasOwner",
+                        shell.GLib.Variant("(s)", ("org.gnome.Shell.Extensions",)),
+                        None, 0, 5000, None).unpack()[0]:
+                    time.sleep(0.1)
+                shell.rufe("/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                           "OpenExtensionPrefs", "(ssa{sv})", (uuid, "", {}))
+                try:
+                    shell.warte("global.display.list_all_windows().some("
+                                "w => w.get_title() === \"J'ebeem-Datum\")", 20)
+                except AssertionError:
+                    pruefe(False, "OpenExtensionPrefs: kein Fenster "
+                           f"{shell.js('global.display.list_all_windows().map(w => w.get_title())')}")
+                time.sleep(2)
+            finally:
+                dienst.terminate()
+                dienst.wait(10)
+            with open(dienstlog, errors="replace") as log:
+                gelesen = log.read()
+            pruefe("Error" not in gelesen and "JS ERROR" not in gelesen,
+                   f"Einstellungen wie aus der Anwendung Erweiterungen: {gelesen[-2000:]!r}")
             nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(heute['kurz'])}"
                  f" && j.menue.length === 2")
 
@@ -563,7 +605,9 @@ def drinnen(bild):
                     ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
                     ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
                      "exit 2", "Die Option '-f' gibt es nicht"),
-                    ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts")]:
+                    ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts"),
+                    # A wrapper whose child holds the pipe open.
+                    ("jebeem-Hülle hängt", "/bin/sleep 607", "nach 10 s nichts")]:
                 jebeem_als(inhalt)
                 an(was, False)
                 try:
@@ -579,6 +623,12 @@ def drinnen(bild):
                 gezeigt = shell.js(lesen)
                 pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == vorher["kinder"],
                        f"{was}: Reste {gezeigt}")
+                if "607" in inhalt:
+                    time.sleep(0.5)
+                    uebrig = [z for z in subprocess.run(
+                        ["ps", "-eo", "args="], capture_output=True,
+                        text=True).stdout.splitlines() if z.strip() == "/bin/sleep 607"]
+                    pruefe(not uebrig, f"{was}: das Kind der Hülle läuft weiter: {uebrig}")
                 jebeem_als(None)
                 aus(f"{was}, repariert")
                 an(f"{was}, repariert")
