@@ -324,6 +324,8 @@ def drinnen(bild):
     anzeige = f"Main.extensionManager.lookup('{uuid}').stateObj._kern._anzeige"
     tage = bekannte_tage.lesen()
     fehler = []
+    # The wrapper's child, by a time no other run uses.
+    HUELLE = f"607.{os.getpid()}"
 
     def pruefe(wahr, was):
         if not wahr:
@@ -486,8 +488,12 @@ def drinnen(bild):
             # is started here on the shell's display, its log read.
             dienstlog = os.path.join(os.environ["JEBEEM_ARBEIT"], "prefs.log")
             with open(dienstlog, "w") as log:
+                # A module from GNOME Shell 45 on, a script before.
+                dienstpfad = "/usr/share/gnome-shell/org.gnome.Shell.Extensions"
+                with open(dienstpfad) as f:
+                    modul = ["-m"] if re.search(r"^import ", f.read(), re.M) else []
                 dienst = subprocess.Popen(
-                    ["gjs", "/usr/share/gnome-shell/org.gnome.Shell.Extensions"],
+                    ["gjs", *modul, dienstpfad],
                     stdout=log, stderr=subprocess.STDOUT,
                     env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
             try:
@@ -607,7 +613,7 @@ def drinnen(bild):
                      "exit 2", "Die Option '-f' gibt es nicht"),
                     ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts"),
                     # A wrapper whose child holds the pipe open.
-                    ("jebeem-Hülle hängt", "/bin/sleep 607", "nach 10 s nichts")]:
+                    ("jebeem-Hülle hängt", f"/bin/sleep {HUELLE}", "nach 10 s nichts")]:
                 jebeem_als(inhalt)
                 an(was, False)
                 try:
@@ -623,11 +629,11 @@ def drinnen(bild):
                 gezeigt = shell.js(lesen)
                 pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == vorher["kinder"],
                        f"{was}: Reste {gezeigt}")
-                if "607" in inhalt:
+                if HUELLE in inhalt:
                     time.sleep(0.5)
                     uebrig = [z for z in subprocess.run(
                         ["ps", "-eo", "args="], capture_output=True,
-                        text=True).stdout.splitlines() if z.strip() == "/bin/sleep 607"]
+                        text=True).stdout.splitlines() if z.strip() == f"/bin/sleep {HUELLE}"]
                     pruefe(not uebrig, f"{was}: das Kind der Hülle läuft weiter: {uebrig}")
                 jebeem_als(None)
                 aus(f"{was}, repariert")
