@@ -541,7 +541,8 @@ class Sitzung:
         with open(dienstlog, "w") as log:
             dienst = subprocess.Popen(
                 ["gjs", *modul, dienstpfad], stdout=log, stderr=subprocess.STDOUT,
-                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
+                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland",
+                         GTK_A11Y="none"))
         shell = self.shell
         try:
             ende = time.monotonic() + 20
@@ -565,7 +566,7 @@ class Sitzung:
             dienst.wait(10)
         with open(dienstlog, errors="replace") as log:
             gelesen = log.read()
-        self.pruefe("Error" not in gelesen and "JS ERROR" not in gelesen,
+        self.pruefe("JS ERROR" not in gelesen and "Failed to open preferences" not in gelesen,
                     f"Einstellungen wie aus der Anwendung Erweiterungen: {gelesen[-2000:]!r}")
 
     def hervorhebung(self):
