@@ -256,11 +256,18 @@ export class Anzeige {
             try {
                 [, aus, fehler] = p.communicate_utf8_finish(ergebnis);
             } catch (e) {
-                this._aufgeben(e.message);
+                // GLib says why in English (and where, as a byte offset);
+                // the only thing it can be here is a broken text.
+                this._aufgeben('keine lesbare Antwort (kein UTF-8)');
+                return;
+            }
+            const meldung = (fehler ?? '').split('\n')[0];
+            if (!p.get_successful()) {
+                this._aufgeben(meldung || 'beendet ohne Erfolg und ohne Meldung');
                 return;
             }
             const zeilen = (aus ?? '').split('\n');
-            if (p.get_successful() && zeilen.length === 4 &&
+            if (zeilen.length === 4 &&
                 zeilen[3] === '' && zeilen.slice(0, 3).every(z => z)) {
                 const [kurz, lang, gregorianisch] = zeilen;
                 this._texte = {kurz, lang, gregorianisch};
@@ -270,11 +277,7 @@ export class Anzeige {
                 bereit?.();
                 return;
             }
-            const meldung = (fehler ?? '').split('\n')[0];
-            if (meldung)
-                this._aufgeben(meldung);
-            else
-                this._aufgeben(`keine drei Zeilen für ${tag}`);
+            this._aufgeben(meldung || `keine drei Zeilen für ${tag}`);
         });
     }
 

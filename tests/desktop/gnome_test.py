@@ -665,6 +665,8 @@ class Sitzung:
                 ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
                 ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
                  "exit 2", "Die Option '-f' gibt es nicht"),
+                ("jebeem mit kaputtem Text", r"printf '\377\n\377\n\377\n'", "kein UTF-8"),
+                ("jebeem scheitert stumm", r"printf 'a\nb\nc\n'; exit 1", "ohne Erfolg"),
                 ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts"),
                 # A wrapper whose child holds the pipe open.
                 ("jebeem-Hülle hängt", f"/bin/sleep {self.huelle}", "nach 10 s nichts")]:
