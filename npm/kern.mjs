@@ -218,9 +218,12 @@ function kalenderAus(e) {
   const kodierer = new TextEncoder();
   const dekodierer = new TextDecoder();
 
+  // A call into the module may grow its memory, which detaches every view
+  // of the memory taken before: each view below is taken after the calls.
   function antworttext() {
-    return dekodierer.decode(new Uint8Array(e.memory.buffer, e.jb_antwort(),
-                                            e.jb_antwortlaenge()));
+    const ort = e.jb_antwort();
+    const laenge = e.jb_antwortlaenge();
+    return dekodierer.decode(new Uint8Array(e.memory.buffer, ort, laenge));
   }
   // The answer of a call that gave `code`: its JSON, or its error thrown.
   function antwort(code) {
@@ -251,7 +254,14 @@ function kalenderAus(e) {
     }
     if (Array.isArray(x)) return [zahl(x[0]), zahl(x[1]), zahl(x[2])];
     if (x instanceof Date) {
-      if (Number.isNaN(x.getTime())) {
+      let zeit;
+      try {
+        zeit = Date.prototype.getTime.call(x);
+      } catch {
+        throw fehler("FALSCHER_TYP", "Das Objekt gibt sich als Date aus, " +
+                     "ist aber keines.");
+      }
+      if (Number.isNaN(zeit)) {
         throw fehler("KEIN_DATUM", "Das Date-Objekt enthält keinen Zeitpunkt.");
       }
       return [x.getFullYear(), x.getMonth() + 1, x.getDate()];
@@ -266,8 +276,9 @@ function kalenderAus(e) {
 
   // The batches' answer: `anzahl` days, seven numbers and a line each.
   function tageLesen(anzahl, ergebnisse) {
-    const n = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 7 * anzahl);
     const zeilen = antworttext().split("\n");
+    const ort = e.jb_liste_zahlen();
+    const n = new Int32Array(e.memory.buffer, ort, 7 * anzahl);
     for (let i = 0, k = 0; i < anzahl; ++i, k += 7) {
       ergebnisse.push({
         tag: n[k], monat1: n[k + 1], monat2: n[k + 2], jahr: n[k + 3],
@@ -291,8 +302,8 @@ function kalenderAus(e) {
         throw f;
       }
     });
-    new Float64Array(e.memory.buffer, e.jb_zahlen(zahlen.length),
-                     zahlen.length).set(zahlen);
+    const ziel = e.jb_zahlen(zahlen.length);
+    new Float64Array(e.memory.buffer, ziel, zahlen.length).set(zahlen);
   }
   function tagAusText(text) {
     eingeben(text);
@@ -300,7 +311,8 @@ function kalenderAus(e) {
     return [g.jahr, g.monat, g.tag];
   }
   function listenfehler(code, wo) {
-    const i = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 1)[0];
+    const ort = e.jb_liste_zahlen();
+    const i = new Int32Array(e.memory.buffer, ort, 1)[0];
     const f = fehler(CODES[code], antworttext());
     f.index = wo(i);
     return f;
@@ -354,8 +366,13 @@ function kalenderAus(e) {
       return ergebnisse;
     },
     monatsblatt(datum, versatz = 0) {
-      return antwort(e.jb_monatsblatt(Number(datum.tag), datum.monat1,
-                                      datum.monat2, datum.jahr, versatz));
+      if (datum === null || typeof datum !== "object") {
+        throw fehler("FALSCHER_TYP", "Erwartet wird ein J'ebeem-Datum " +
+                     "{ tag, monat1, monat2, jahr }.");
+      }
+      return antwort(e.jb_monatsblatt(zahl(datum.tag), zahl(datum.monat1),
+                                      zahl(datum.monat2), zahl(datum.jahr),
+                                      zahl(versatz)));
     },
     fantasyKalender(x, monat, tag) {
       let d = tagAus(x, monat, tag);
