@@ -5,10 +5,14 @@
 # 022 and 002, time zones UTC and UTC+14, the C and the German locale,
 # SOURCE_DATE_EPOCH unset and no compiler cache. Fails, naming each
 # artifact, when the two releases differ in a single byte.
+#   scripts/nachbau.sh [ORDNER]
+# With ORDNER, a release of this commit already built here (by
+# scripts/release.sh in this tree, as scripts/test.sh does), only the
+# second build is made and compared with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen git locales-all
+pakete_installieren NACHBAUPAKETE
 commit=$(git rev-parse HEAD)
 arbeitsordner_anlegen
 
@@ -31,9 +35,17 @@ bauen() {
   }
   echo "Gebaut in $1 (umask $2, TZ=$3, $4): $((SECONDS - anfang)) s"
 }
-erster=$ARBEIT/a
 zweiter=$ARBEIT/ein/anderer/pfad/b
-bauen "$erster" 022 UTC C.UTF-8
+if [ $# -gt 0 ]; then
+  vergleich=$(cd "$1" && pwd)
+  erster=$ARBEIT/a
+  mkdir -p "$erster/build"
+  ln -s "$vergleich" "$erster/build/release"
+  echo "Verglichen mit $vergleich"
+else
+  erster=$ARBEIT/a
+  bauen "$erster" 022 UTC C.UTF-8
+fi
 bauen "$zweiter" 002 Pacific/Kiritimati de_DE.UTF-8
 
 fehler=0

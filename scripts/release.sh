@@ -17,8 +17,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen "${BAUPAKETE[@]}" "${WEBPAKETE[@]}" dpkg-dev debhelper \
-  g++-mingw-w64-x86-64-posix nsis strip-nondeterminism git gnome-shell zip
+pakete_installieren BAUPAKETE WEBPAKETE PAKETBAUPAKETE WINDOWSPAKETE \
+  NPMPAKETE NACHBAUPAKETE GNOMEPAKETE
 npm_von_debian
 
 umask 022

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # jebeem's alone, so that `scripts/run.sh --ics 524 > j524.ics` holds only
 # the calendar.
 {
-  pakete_sicherstellen "${BAUPAKETE[@]}"
+  pakete_installieren BAUPAKETE
   mapfile -t flags < <(debian_bauflags)
   cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DJEBEEM_TESTS=OFF "${flags[@]}" >/dev/null

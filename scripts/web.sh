@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
-pakete_sicherstellen "${WEBPAKETE[@]}"
+pakete_installieren WEBPAKETE
 web_umgebung
 
 web_bauen seite web.log

@@ -12,9 +12,7 @@ cd "$(dirname "$0")/.."
 . scripts/skripthilfen.sh
 # The window's key-press test needs Xvfb, xdotool, xclip, ImageMagick and
 # wine's own fonts; the command line's sessions faketime.
-pakete_sicherstellen cmake ninja-build g++-mingw-w64-x86-64-posix \
-  googletest wine wine64 fonts-wine nsis python3 xvfb xdotool xclip imagemagick \
-  locales-all unzip faketime
+pakete_installieren BAUPAKETE TESTPAKETE WINDOWSPAKETE
 bau=build/windows
 cmake -S . -B "$bau" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

@@ -109,7 +109,8 @@ plasma_paket() {
   local abh
   abh=$(dpkg-deb -f "$paket" Depends)
   pruefe grep -q libkf5calendarevents5 <<<"$abh"
-  pruefe grep -q libqt5core5a <<<"$abh"
+  # Qt 5's library package, renamed on Debian 13 (64-bit time_t).
+  pruefe grep -Eq 'libqt5core5(a|t64)' <<<"$abh"
   pruefe test -z "$(readelf -d "$plugin" | grep 'Qt6' || true)"
   local haertung
   haertung=$(hardening-check "$plugin" || true)

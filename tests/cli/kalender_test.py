@@ -180,7 +180,11 @@ class KalenderdateiTest(unittest.TestCase):
                                       capture_output=True, env=umgebung,
                                       timeout=240, check=False)
                 self.assertEqual(lauf.returncode, 0, lauf.stderr[-2000:])
-                self.assertEqual(len(os.listdir(kalender)), anzahl)
+                # One file a day; khal 0.11.4 (Debian 13) leaves its
+                # scratch copies of the files it updates beside them,
+                # which it does not read as events.
+                self.assertEqual(len([n for n in os.listdir(kalender)
+                                      if n.endswith(".ics")]), anzahl)
             liste = subprocess.run(khal + ["list", tag, tag],
                                    check=True, capture_output=True, text=True,
                                    env=umgebung, timeout=60)

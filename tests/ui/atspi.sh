@@ -5,21 +5,35 @@
 #   atspi.sh --orca PROGRAMM   Orca reads the window (orca_test.py)
 #   atspi.sh TEST [ARG...]     a Qt test, on the xcb platform with the
 #                              accessibility always on
-# Installs first what it needs: Orca, speech-dispatcher, Xvfb, xdotool,
-# the buses, and the German locale in which Orca speaks German (as root;
-# otherwise it names what is missing).
+# Installs nothing: where Orca, speech-dispatcher, Xvfb, xdotool, the
+# buses or the German locale in which Orca speaks German are missing, it
+# fails and names the package (scripts/test.sh installs them first).
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 . "$hier/../../scripts/skripthilfen.sh"
-pakete_sicherstellen orca speech-dispatcher xvfb xauth xdotool dbus-daemon \
-  at-spi2-core python3-pyatspi locales
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Es fehlt die Locale de_DE.UTF-8. Bitte erzeugen mit:" >&2
-    echo "  sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8" >&2
+werkzeug_verlangen xvfb-run xvfb
+werkzeug_verlangen xauth xauth
+werkzeug_verlangen xdotool xdotool
+werkzeug_verlangen dbus-run-session dbus-daemon
+werkzeug_verlangen dbus-send dbus-daemon
+if [ "${1:-}" = --orca ]; then
+  werkzeug_verlangen orca orca
+  werkzeug_verlangen speech-dispatcher speech-dispatcher
+  if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+    echo "Es fehlt der Bus der Bildschirmleser aus dem Debian-Paket at-spi2-core." >&2
     exit 1
   fi
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "Es fehlt pyatspi aus dem Debian-Paket python3-pyatspi." >&2
+    exit 1
+  fi
+fi
+# The whole list first: grep -q ends early, which under pipefail would
+# fail the pipe when locale writes on.
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
+  echo "Es fehlt die Locale de_DE.UTF-8 (Debian-Paket locales-all, oder" \
+    "mit dem Paket locales: localedef -i de_DE -f UTF-8 de_DE.UTF-8)." >&2
+  exit 1
 fi
 
 if [ "${1:-}" = --orca ]; then

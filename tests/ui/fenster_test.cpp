@@ -28,6 +28,7 @@
 
 #include "tests/testhilfe.h"
 #include "tests/ui/fensterhilfe.h"
+#include "tests/ui/warten.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/monatskalender.h"
 #include "ui/programmstart.h"
@@ -252,7 +253,7 @@ class FensterTest : public QObject {
   // control that swallowed Tab would stop the walk.
   void tabOrder() {
     control<QWidget>("kal_kalender")->setFocus();
-    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    WARTE_COMPARE(fokus(), QStringLiteral("kal_kalender"));
     for (int i = 1; i <= 11; ++i) {
       taste(Qt::Key_Tab);
       QCOMPARE(fokus(), QString::fromLatin1(tabfolge[i % tabfolge.size()]));
@@ -297,7 +298,7 @@ class FensterTest : public QObject {
     inp("inp_Jbeem")->setText(QStringLiteral("vorher"));
     inp("inp_undwiederzurueck")->clear();
     control<QWidget>(steuerelement.toLatin1().constData())->setFocus();
-    QTRY_COMPARE(fokus(), steuerelement);
+    WARTE_COMPARE(fokus(), steuerelement);
 
     this->taste(static_cast<Qt::Key>(taste));
 
@@ -561,7 +562,7 @@ class FensterTest : public QObject {
     getippt.replace(u'#', jahr()->locale().decimalPoint());
     waehrenddessen.replace(u'#', jahr()->locale().decimalPoint());
     jahr()->setFocus();
-    QTRY_VERIFY(jahr()->hasFocus());
+    WARTE_VERIFY(jahr()->hasFocus());
     jahr()->selectAll();
     QTest::keyClick(jahr(), Qt::Key_Delete);
     for (const QChar c : getippt) {
@@ -575,7 +576,7 @@ class FensterTest : public QObject {
     }
     QCOMPARE(jahr()->text(), waehrenddessen);
     control<QPushButton>("Button2")->setFocus();
-    QTRY_VERIFY(!jahr()->hasFocus());
+    WARTE_VERIFY(!jahr()->hasFocus());
     QCOMPARE(jahr()->value(), danach);
     QCOMPARE(jahreswert(*jahr()), danach);
     QCOMPARE(jahr()->text(), QString::number(danach));
@@ -786,7 +787,7 @@ class FensterTest : public QObject {
           liste->view()->selectionModel()->selectedIndexes().value(0).row(),
           liste->currentIndex());
       liste->setFocus();
-      QTRY_COMPARE(fokus(), QString::fromLatin1(name));
+      WARTE_COMPARE(fokus(), QString::fromLatin1(name));
       taste(Qt::Key_Down);
       QCOMPARE(
           liste->view()->selectionModel()->selectedIndexes().value(0).row(),
@@ -953,9 +954,9 @@ class FensterTest : public QObject {
     QTest::newRow("previous-month arrow")
         << QDate(2272, 4, 30) << "zurueck" << QDate(2272, 3, 30)
         << "5. Vriha'deihu 524 nach der stummen Zeit";
-    QTest::newRow("month menu")
-        << QDate(2272, 4, 30) << "menue" << QDate(2272, 2, 29)
-        << "5. Menkha'noctro 524 nach der stummen Zeit";
+    // The month button's menu: by real clicks through X in klick_test
+    // (monthMenuPicksTheMonth). Under Qt 6.8 on the offscreen platform a
+    // menu takes no synthetic click, though a user's click picks the month.
     QTest::newRow("year editor")
         << QDate(2272, 4, 30) << "jahr" << QDate(2271, 4, 30)
         << "15. Nargo'thalar 524 nach der stummen Zeit";
@@ -979,18 +980,6 @@ class FensterTest : public QObject {
         knopf("qt_calendar_nextmonth");
       } else if (schritt == u"zurueck") {
         knopf("qt_calendar_prevmonth");
-      } else if (schritt == u"menue") {
-        // The month button opens its menu; a click picks February.
-        QTimer::singleShot(0, [] {
-          auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-          QVERIFY(menue);
-          QAction* februar = menue->actions().value(1);
-          QVERIFY(februar);
-          QCOMPARE(februar->text(), QStringLiteral("Februar"));
-          QTest::mouseClick(menue, Qt::LeftButton, {},
-                            menue->actionGeometry(februar).center());
-        });
-        knopf("qt_calendar_monthbutton");
       } else if (schritt == u"jahr") {
         knopf("qt_calendar_yearbutton");
         auto* jahreszahl = kalender()->findChild<QSpinBox*>(
@@ -1047,7 +1036,7 @@ class FensterTest : public QObject {
     QCOMPARE(i->text(QAccessible::Name), name);
     QCOMPARE(i->text(QAccessible::Value), vorher);
     w->setFocus();
-    QTRY_COMPARE(fokus(), picker);
+    WARTE_COMPARE(fokus(), picker);
     this->taste(taste);
     QCOMPARE(i->text(QAccessible::Name), name);
     QCOMPARE(i->text(QAccessible::Value), nachher);
@@ -1296,14 +1285,14 @@ class FensterTest : public QObject {
     QToolTip::hideText();
     QTest::mouseMove(raster()->viewport(),
                      raster()->visualRect(zelle(tag)).center());
-    QTRY_COMPARE(QToolTip::text(), text);
+    WARTE_COMPARE(QToolTip::text(), text);
     QVERIFY(QToolTip::isVisible());
 
     QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    WARTE_VERIFY(!QToolTip::isVisible());
     taste(Qt::Key_Right);
     QCOMPARE(kalender()->selectedDate(), tag);
-    QTRY_COMPARE(QToolTip::text(), text);
+    WARTE_COMPARE(QToolTip::text(), text);
     QVERIFY(QToolTip::isVisible());
     // Nothing converts until "umrechnen" is pressed.
     QVERIFY(inp("inp_Jbeem")->text().isEmpty());
@@ -1311,7 +1300,7 @@ class FensterTest : public QObject {
 
   void typedLeapDayConverts() {
     control<QWidget>("kal_kalender")->setFocus();
-    QTRY_COMPARE(fokus(), QStringLiteral("kal_kalender"));
+    WARTE_COMPARE(fokus(), QStringLiteral("kal_kalender"));
     tippen(QStringLiteral("29.02.2272"));
     taste(Qt::Key_Return);
     klick("Button1");
@@ -1324,14 +1313,14 @@ class FensterTest : public QObject {
     for (const char* name : {"cmb_tag", "cmb_monat1", "cmb_monat2"}) {
       QComboBox* liste = cmb(name);
       liste->showPopup();
-      QTRY_VERIFY(liste->view()->isVisible());
+      WARTE_VERIFY(liste->view()->isVisible());
       for (int i = 0; i < liste->count(); ++i) {
         QCOMPARE(
             liste->view()->visualRect(liste->model()->index(i, 0)).height(),
             13);
       }
       liste->hidePopup();
-      QTRY_VERIFY(!liste->view()->isVisible());
+      WARTE_VERIFY(!liste->view()->isVisible());
     }
   }
 

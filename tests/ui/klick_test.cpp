@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
 #include "tests/testhilfe.h"
 #include "tests/ui/fensterhilfe.h"
+#include "tests/ui/warten.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/monatskalender.h"
 #include "ui/programmstart.h"
@@ -97,13 +99,13 @@ class KlickTest : public QObject {
   // refuses: it stays open with its hint, over no day of the calendar.
   void abgewiesen_tippen(QDate vorher, const QString& getippt) {
     klick(zelle(vorher).center());
-    QTRY_COMPARE(kalender()->selectedDate(), vorher);
-    QTRY_VERIFY(kalender()->tagesraster()->hasFocus());
+    WARTE_COMPARE(kalender()->selectedDate(), vorher);
+    WARTE_VERIFY(kalender()->tagesraster()->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("--delay"),
             QStringLiteral("20"), getippt});
-    QTRY_COMPARE(eingabefeld()->text(), getippt);
+    WARTE_COMPARE(eingabefeld()->text(), getippt);
     tasten({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_VERIFY(hinweis()->isVisible());
+    WARTE_VERIFY(hinweis()->isVisible());
     QVERIFY(eingabefeld()->isVisible());
     const QList<QRect> zellen = tageszellen();
     QCOMPARE(zellen.size(), 42);
@@ -141,20 +143,20 @@ class KlickTest : public QObject {
   void tooltipLosesNoClick() {
     auto* raster = kalender()->tagesraster();
     raster->setFocus();
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("--delay"),
             QStringLiteral("20"), QStringLiteral("29.02.2272")});
     tasten({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
 
     auto* weiter = kalender()->findChild<QToolButton*>(
         QStringLiteral("qt_calendar_nextmonth"));
     QVERIFY(weiter);
     klick_auf(weiter);
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 3, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 3, 29));
     klick_auf(weiter);
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 4, 29));
-    QTRY_VERIFY(QToolTip::isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 4, 29));
+    WARTE_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(),
              QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
 
@@ -169,8 +171,8 @@ class KlickTest : public QObject {
     }
 
     klick_auf(control<QPushButton>("Button1"));
-    QTRY_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                 QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  QStringLiteral("5. Vriha'vriha 524 nach der stummen Zeit"));
   }
 
   // A click where the tooltip shows goes through it: the day under it is
@@ -179,13 +181,13 @@ class KlickTest : public QObject {
     auto* raster = kalender()->tagesraster();
     klick(raster->viewport()->mapToGlobal(
         raster->visualRect(raster->currentIndex()).center()));
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     // Down a week: the tooltip shows above the row of 7 May, over the row
     // of 30 April.
     tasten({QStringLiteral("key"), QStringLiteral("Down")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 7));
-    QTRY_VERIFY(QToolTip::isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 7));
+    WARTE_VERIFY(QToolTip::isVisible());
     const QRect tipp = tipp_rechteck();
     const QPoint mitte = tipp.center();
     const QModelIndex darunter =
@@ -194,7 +196,7 @@ class KlickTest : public QObject {
     QVERIFY(tag.isValid());
     QVERIFY(tag < QDate(2272, 5, 7));
     klick(mitte);
-    QTRY_COMPARE(kalender()->selectedDate(), tag);
+    WARTE_COMPARE(kalender()->selectedDate(), tag);
   }
   // After a typed day the field refused, a real click on any day of the
   // month (those of the last rows too, which the field once covered)
@@ -212,19 +214,19 @@ class KlickTest : public QObject {
     const QDate vorher(2272, 4, 14);
     abgewiesen_tippen(vorher, QStringLiteral("31.02.2272"));
     klick(zelle(geklickt).center());
-    QTRY_COMPARE(kalender()->selectedDate(), geklickt);
-    QTRY_VERIFY(!eingabefeld()->isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), geklickt);
+    WARTE_VERIFY(!eingabefeld()->isVisible());
     QVERIFY(!hinweis()->isVisible());
     Boxwache boxen;
     klick_auf(control<QPushButton>("Button1"));
-    QTRY_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                 MonatsKalender::jebeem_text(geklickt));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  MonatsKalender::jebeem_text(geklickt));
     QCOMPARE(boxen.gesehen.size(), 0);
     // Typing again on the grid starts afresh.
     klick(zelle(geklickt).center());
-    QTRY_VERIFY(kalender()->tagesraster()->hasFocus());
+    WARTE_VERIFY(kalender()->tagesraster()->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("1")});
-    QTRY_COMPARE(eingabefeld()->text(), QStringLiteral("1"));
+    WARTE_COMPARE(eingabefeld()->text(), QStringLiteral("1"));
   }
   // The same for the month's arrows: the month shown wins, the typed text
   // goes, and "umrechnen" converts the day selected there.
@@ -234,14 +236,49 @@ class KlickTest : public QObject {
         QStringLiteral("qt_calendar_nextmonth"));
     QVERIFY(weiter);
     klick_auf(weiter);
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 30));
-    QTRY_VERIFY(!eingabefeld()->isVisible());
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 5, 30));
+    WARTE_VERIFY(!eingabefeld()->isVisible());
     QVERIFY(!hinweis()->isVisible());
     Boxwache boxen;
     klick_auf(control<QPushButton>("Button1"));
-    QTRY_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
-                 MonatsKalender::jebeem_text(QDate(2272, 5, 30)));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  MonatsKalender::jebeem_text(QDate(2272, 5, 30)));
     QCOMPARE(boxen.gesehen.size(), 0);
+  }
+
+  // The month button's menu, by real clicks: February picked from
+  // 30.04.2272 shows February and selects its last day, 29.02.2272, which
+  // "umrechnen" converts. The menu has an event loop of its own while it
+  // is open: a timer, which runs in it, clicks February once it shows.
+  void monthMenuPicksTheMonth() {
+    kalender()->setSelectedDate(QDate(2272, 4, 30));
+    auto* monat = kalender()->findChild<QToolButton*>(
+        QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(monat);
+    bool geklickt = false;
+    QString eintrag;
+    QTimer suche;
+    connect(&suche, &QTimer::timeout, [&] {
+      auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menue || !menue->isVisible()) return;
+      suche.stop();
+      QAction* februar = menue->actions().value(1);
+      if (!februar) return;
+      eintrag = februar->text();
+      klick(menue->mapToGlobal(menue->actionGeometry(februar).center()));
+      geklickt = true;
+    });
+    suche.start(50);
+    klick_auf(monat);
+    WARTE_VERIFY(geklickt);
+    QCOMPARE(eintrag, QStringLiteral("Februar"));
+    WARTE_VERIFY(!QApplication::activePopupWidget());
+    WARTE_COMPARE(kalender()->monthShown(), 2);
+    QCOMPARE(kalender()->yearShown(), 2272);
+    QCOMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    klick_auf(control<QPushButton>("Button1"));
+    WARTE_COMPARE(control<QLineEdit>("inp_Jbeem")->text(),
+                  QStringLiteral("5. Menkha'noctro 524 nach der stummen Zeit"));
   }
 
   // A right-click in the typed-date field opens the field's own menu and
@@ -250,28 +287,28 @@ class KlickTest : public QObject {
   void contextMenuLeavesTheTypedDate() {
     auto* raster = kalender()->tagesraster();
     raster->setFocus();
-    QTRY_VERIFY(raster->hasFocus());
+    WARTE_VERIFY(raster->hasFocus());
     tasten({QStringLiteral("type"), QStringLiteral("--delay"),
             QStringLiteral("20"), QStringLiteral("29.02.2272")});
     auto* feld =
         kalender()->findChild<QLineEdit*>(QStringLiteral("kal_eingabe"));
     QVERIFY(feld);
-    QTRY_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
+    WARTE_COMPARE(feld->text(), QStringLiteral("29.02.2272"));
     feld->setSelection(3, 2);
     klick(auf_dem_schirm(feld).center(), 3);
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    WARTE_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QVERIFY(feld->isVisible());
     QCOMPARE(feld->text(), QStringLiteral("29.02.2272"));
     QCOMPARE(feld->selectedText(), QStringLiteral("02"));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     tasten({QStringLiteral("key"), QStringLiteral("Escape")});
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY(feld->hasFocus());
+    WARTE_VERIFY(!QApplication::activePopupWidget());
+    WARTE_VERIFY(feld->hasFocus());
     QVERIFY(feld->isVisible());
     QCOMPARE(feld->selectedText(), QStringLiteral("02"));
     QCOMPARE(kalender()->selectedDate(), QDate(2272, 4, 30));
     tasten({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
+    WARTE_COMPARE(kalender()->selectedDate(), QDate(2272, 2, 29));
     QVERIFY(!feld->isVisible());
   }
 };

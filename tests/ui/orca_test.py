@@ -279,7 +279,10 @@ class Lauf:
                     self.zuletzt = time.monotonic()
                 for zeile in ganze:
                     text = zeile.decode("utf-8", errors="replace")
-                    if "ORCA: ATSPI registry initialized" in text:
+                    # Orca 43 (Debian 12) says the first, 48 (Debian 13)
+                    # the second.
+                    if ("ORCA: ATSPI registry initialized" in text or
+                            "ORCA: Starting Atspi main event loop" in text):
                         self.gestartet.set()
                     m = ZEILE.search(text)
                     # The echo of a pressed key ends in a blank: left out.

@@ -23,6 +23,7 @@
 
 #include "tests/testhilfe.h"
 #include "tests/ui/fensterhilfe.h"
+#include "tests/ui/warten.h"
 #include "ui/datumseinstellungen.h"
 #include "ui/programmstart.h"
 #include "ui/tform1.h"
@@ -120,7 +121,7 @@ class ZugangTest : public QObject {
   }
   void fokus_auf(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(w->hasFocus());
+    WARTE_VERIFY(w->hasFocus());
     QTest::qWait(0);  // what the focus sends after it
     ereignisse.clear();
   }
@@ -210,10 +211,10 @@ class ZugangTest : public QObject {
       pruefen(false);
       fokus_auf(liste);
       taste(Qt::Key_F4);
-      QTRY_VERIFY(liste->view()->isVisible());
+      WARTE_VERIFY(liste->view()->isVisible());
       pruefen(true);
       taste(Qt::Key_Escape);
-      QTRY_VERIFY(!liste->view()->isVisible());
+      WARTE_VERIFY(!liste->view()->isVisible());
       fokus_auf(raster());
       pruefen(false);
       QCOMPARE(fokussierte_im_fenster(),
@@ -313,8 +314,8 @@ class ZugangTest : public QObject {
   void calendarFocusNamesTheSelectedDay() {
     fokus_auf(control<QPushButton>("Button1"));
     taste(Qt::Key_Backtab);
-    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
-                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    WARTE_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                 von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
     const Ereignis tag = von_art(QAccessible::Focus).last();
     QCOMPARE(tag.name, QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
     QCOMPARE(tag.beschreibung,
@@ -349,8 +350,8 @@ class ZugangTest : public QObject {
     taste(Qt::Key_Tab);
     auto* f = control<QLineEdit>(qPrintable(feld));
     QVERIFY(f->hasFocus());
-    QTRY_VERIFY(!ereignisse.isEmpty() &&
-                ereignisse.last().art == QAccessible::TextCaretMoved);
+    WARTE_VERIFY(!ereignisse.isEmpty() &&
+                 ereignisse.last().art == QAccessible::TextCaretMoved);
     qsizetype fokus = -1, cursor = -1;
     for (qsizetype i = 0; i < ereignisse.size(); ++i) {
       if (ereignisse[i].name != f->accessibleName()) continue;
@@ -395,8 +396,8 @@ class ZugangTest : public QObject {
     tippen(QStringLiteral("28.02.2272"));
     taste(Qt::Key_Return);
     QVERIFY(raster()->hasFocus());
-    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
-                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    WARTE_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                 von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
     QCOMPARE(fokusziele().last(),
              QStringLiteral("Mittwoch, 28. Februar 2272, ausgewählt"));
     QVERIFY(!fokusziele().contains(
@@ -431,8 +432,8 @@ class ZugangTest : public QObject {
     tippen(QStringLiteral("29.02.2272"));
     taste(Qt::Key_Escape);
     QVERIFY(raster()->hasFocus());
-    QTRY_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
-                von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
+    WARTE_VERIFY(!von_art(QAccessible::Focus).isEmpty() &&
+                 von_art(QAccessible::Focus).last().rolle == QAccessible::Cell);
     QCOMPARE(fokusziele().last(),
              QStringLiteral("Dienstag, 30. April 2272, ausgewählt"));
     QVERIFY(!fokusziele().contains(
@@ -597,8 +598,8 @@ class ZugangTest : public QObject {
     QCOMPARE(menue->objectName(), QStringLiteral("Info1"));
     QCOMPARE(menue->actions().value(0)->text(), QStringLiteral("About"));
     QTest::keyClick(menue, Qt::Key_Escape);
-    QTRY_VERIFY(!menue->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), raster());
+    WARTE_VERIFY(!menue->isVisible());
+    WARTE_COMPARE(QApplication::focusWidget(), raster());
     auto* kalender = control<QCalendarWidget>("kal_kalender");
     const QDate vorher = kalender->selectedDate();
     taste(Qt::Key_Right);
