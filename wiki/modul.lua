@@ -12,6 +12,11 @@
 -- Millionen Schritte je Aufruf, mehr, als ein Wiki an Rechenzeit gibt.)
 -- Ein Test des Programms vergleicht jeden Tag von 01.01.0001 bis
 -- 31.12.9999 in beide Richtungen mit der Bibliothek.
+--
+-- Länger als 400 Zeilen, weil ein Modul eine Wikiseite ist: der Leser der
+-- Eingaben, die Umrechnung und das Monatsblatt stehen auf dieser einen
+-- Seite, damit jede Vorlage nur sie lädt; die Daten stehen schon auf ihrer
+-- eigenen Seite.
 require('strict')
 
 local daten = mw.loadData("Module:J'ebeem-Datum/Daten")
