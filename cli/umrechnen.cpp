@@ -46,7 +46,7 @@ Text eingabe_lesen(std::string_view eingabe, Richtung richtung,
                    std::optional<TDate>& tag) {
   const std::string_view e = ohne_leerraum(eingabe);
   if (eingabe.size() > laengste_eingabe) {
-    return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
+    return {zu_lang(eingabe), false};
   }
   if (e.empty()) {
     if (quelle.wort.empty()) return {leeres_argument(eingabe), false};

@@ -117,6 +117,11 @@ std::string g_meldung(std::string_view eingabe) {
 std::string j_meldung(std::string_view eingabe) {
   return vorlage(lies_jebeem(eingabe, Zitierweise::lesbar).meldung(), eingabe);
 }
+// The refusal of an input longer than the program reads, as it says it.
+std::string zu_lang_meldung() {
+  const std::string lang(laengste_eingabe + 1, 'x');
+  return vorlage(zu_lang(lang, Zitierweise::lesbar), lang);
+}
 
 bool liest_gregorianisch(std::string_view text, TDate erwartet) {
   const Gelesen<TDate> g = lies_gregorianisch(text);
@@ -165,6 +170,7 @@ void zahlen_schreiben(std::ostream& l) {
   l << "},\n";
   l << "  ausserhalb = " << lua_text(ausserhalb_text()) << ",\n";
   l << "  zitatlaenge = " << zitatlaenge << ",\n";
+  l << "  laengste_eingabe = " << laengste_eingabe << ",\n";
 }
 
 // The messages, "$1" for the quoted input.
@@ -183,6 +189,7 @@ void meldungen_schreiben(std::ostream& l) {
     << ",\n";
   l << "    leer = " << lua_text(leeres_argument("")) << ",\n";
   l << "    nur_leerraum = " << lua_text(leeres_argument(" ")) << ",\n";
+  l << "    zu_lang = " << lua_text(zu_lang_meldung()) << ",\n";
   l << "  },\n";
 }
 

@@ -336,6 +336,16 @@ def optionen_im_wiki(wiki, motor, programm, bericht_datei):
         "* {{Gregorianisches Datum|6. Vriha’vriha 524 nach der stummen Zeit}}",
         "* {{Gregorianisches Datum|6. vriha'VRIHA 524|form=iso}}",
         "* {{#invoke:J'ebeem-Datum|jebeem|30.04.2272}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=aus}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=off}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=n|beide=AUS}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=Ja}}",
+        "* {{J'ebeem-Datum|<nowiki>30.04.2272</nowiki>}}",
+        "* {{Gregorianisches Datum|<nowiki>6. Vriha'vriha 524</nowiki>}}",
+        "* {{Gregorianisches Datum|{{J'ebeem-Datum|30.04.2272|kurz=ja}}}}",
+        "* {{Gregorianisches Datum|{{J'ebeem-Datum|30.04.2272|verweis=ja}}"
+        "|form=iso}}",
+        "* {{J'ebeem-Datum|{{Gregorianisches Datum|6. Vriha'vriha 524}}}}",
     ]))
     keine_lua_fehler(seite, f"{motor}: Optionen")
     pruefen([t for _, t in spannen(seite)] == [
@@ -351,11 +361,38 @@ def optionen_im_wiki(wiki, motor, programm, bericht_datei):
         "6. Vriha'vriha 524 nach der stummen Zeit",
         "30.04.2272", "2272-04-30",
         "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "30.04.2272",
+        "30.04.2272", "2272-04-30",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
     ], f"{motor}: Optionen geben {[t for _, t in spannen(seite)]}")
     klar = html.unescape(seite)
     pruefen('title="Vriha\'vriha' in klar and 'title="Monat Vriha\'vriha'
             in klar and 'title="Nargo\'nargo' in klar,
             f"{motor}: die Verweise auf die Monate fehlen")
+
+    # A link into a namespace stays a link: no category, no image; every
+    # $1 is the month.
+    seite, kategorien, _ = wiki.parse(motor, "\n".join([
+        "* {{J'ebeem-Datum|30.04.2272|verweis=Category:$1}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=File:$1.png|kurz=ja}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=$1/$1|kurz=ja}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=https://fans.example/$1|kurz=ja}}",
+    ]))
+    keine_lua_fehler(seite, f"{motor}: Verweise")
+    pruefen(kategorien == [] and "<img" not in seite
+            and [t for _, t in spannen(seite)] ==
+            ["6. Vriha'vriha 524 nach der stummen Zeit"] + 3 * [
+                "6. Vriha'vriha 524"],
+            f"{motor}: Verweise in Namensräume geben {kategorien}: {seite}")
+    klar = html.unescape(seite)
+    pruefen("Vriha'vriha/Vriha'vriha" in klar
+            and 'href="https://fans.example/Vriha%27vriha"' in klar,
+            f"{motor}: verweis=$1/$1 oder die Adresse fehlt: {seite}")
 
 
 def tageswoerter_im_wiki(wiki, motor, programm, bericht_datei):
@@ -458,7 +495,29 @@ def fehler_im_wiki(wiki, motor, programm, bericht_datei):
                "'30.04.2272' ist kein J'ebeem-Datum der Form \"6. "
                "Vriha'vriha 524 nach der stummen Zeit\"."),
               ("{{J'ebeem-Monatsblatt|jebeem=0. Vriha'vriha 524}}",
-               "'0. Vriha'vriha 524' nennt einen Tag außerhalb von 1 bis 15.")]
+               "'0. Vriha'vriha 524' nennt einen Tag außerhalb von 1 bis 15."),
+              ("{{J'ebeem-Datum|30.04.2272|verweis=x{{!}}y $1}}",
+               "'x|y $1' ergibt für verweis= keinen Seitennamen."),
+              ("{{J'ebeem-Datum|30.04.2272|kurz=vielleicht}}",
+               "'vielleicht' ist kein Wert für kurz= (ja oder nein)."),
+              ("{{J'ebeem-Datum|30.04.2272|Kurz=ja}}",
+               "'Kurz' ist kein Parameter dieser Vorlage (bekannt: 1, "
+               "beide, kategorie, kurz, verweis)."),
+              ("{{J'ebeem-Datum|30.04.2272|kurtz=ja}}",
+               "'kurtz' ist kein Parameter dieser Vorlage (bekannt: 1, "
+               "beide, kategorie, kurz, verweis)."),
+              ("{{Gregorianisches Datum|6. Vriha'vriha 524|form=us}}",
+               "'us' ist kein Wert für form= (iso oder tmj)."),
+              ("{{J'ebeem-Datum|<nowiki>x</nowiki>}}",
+               "'x' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+              ("{{J'ebeem-Datum|" + "\u200b" * 300_000 + "30.04.2272}}",
+               "'" + "‹U+200B›" * 5 + "…' ist zu lang für ein Datum."),
+              ("{{#invoke:J'ebeem-Datum|_jebeem}}",
+               "_jebeem ist für andere Module; auf Seiten: "
+               "{{J'ebeem-Datum}}."),
+              ("{{#invoke:J'ebeem-Datum|_gregorianisch|6. Vriha'vriha 524}}",
+               "_gregorianisch ist für andere Module; auf Seiten: "
+               "{{Gregorianisches Datum}}.")]
     for aufruf, meldung in falsch:
         seite, kategorien, _ = wiki.parse(motor, aufruf)
         keine_lua_fehler(seite, f"{motor}: {aufruf}")
@@ -466,7 +525,8 @@ def fehler_im_wiki(wiki, motor, programm, bericht_datei):
                 f"{motor}: {aufruf} meldet {fehlermeldungen(seite)}")
         pruefen(kategorien == [KATEGORIE],
                 f"{motor}: {aufruf} gibt die Kategorien {kategorien}")
-        pruefen("Kategorie:Y" not in str(kategorien) and "<b>" not in seite,
+        pruefen("Kategorie:Y" not in str(kategorien) and "<b>" not in seite
+                and "UNIQ" not in seite,
                 f"{motor}: {aufruf}: die Eingabe wirkt als Wikitext")
     seite, kategorien, _ = wiki.parse(
         motor, "{{J'ebeem-Datum|x|kategorie=nein}}")
