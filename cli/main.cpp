@@ -168,13 +168,30 @@ jebeem::TDate einen_tag_lesen(std::string_view eingabe,
              : jebeem::lies_gregorianisch(e).oder_werfen();
 }
 
+// The J'ebeem date that -m -r shows the month of: any date of a month
+// that holds a day of 01.01.0001..31.12.9999, also a day of it beyond the
+// range (its line says so, as the month's other days there); a month
+// wholly outside is refused as tag_aus_jebeem_text refuses it.
+jebeem::JebeemDatum monat_aus_jebeem_text(std::string_view eingabe) {
+  const std::string_view e = jebeem::ohne_leerraum(eingabe);
+  if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
+  const jebeem::JebeemDatum d = jebeem::lies_jebeem(e).oder_werfen();
+  for (const std::optional<jebeem::TDate>& s : jebeem::monatstage(d)) {
+    if (s) return d;
+  }
+  jebeem::tag_aus_jebeem_text(e).oder_werfen();
+  return d;  // not reached: the month holds no day in range
+}
+
 Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
                              jebeem::Richtung richtung) {
   try {
     const jebeem::JebeemDatum d =
-        jebeem::nach_jebeem(einen_tag_lesen(eingabe, richtung),
-                            jebeem::tiedatum)
-            .datum;
+        richtung == jebeem::Richtung::rueckwaerts
+            ? monat_aus_jebeem_text(eingabe)
+            : jebeem::nach_jebeem(einen_tag_lesen(eingabe, richtung),
+                                  jebeem::tiedatum)
+                  .datum;
     jebeem::schreiben(jebeem::ausgabe_fd,
                       jebeem::monatsblatt(d, hervorheben()));
     return alles_gut;
@@ -248,7 +265,7 @@ bool standardeingabe(jebeem::Richtung richtung, const jebeem::Format* format) {
 // The J'ebeem year in `text` as an iCalendar file on standard output.
 Rueckgabe kalender_schreiben(std::string_view text) {
   const std::optional<std::int64_t> jahr =
-      jebeem::ganzzahl(jebeem::ohne_leerraum(text));
+      jebeem::ganzzahl(jebeem::mit_ascii_ziffern(jebeem::ohne_leerraum(text)));
   if (!jahr) {
     return nutzungsfehler(
         "--ics braucht ein J'ebeem-Jahr als ganze Zahl, "

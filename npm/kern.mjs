@@ -260,7 +260,14 @@ function tagAus(x, monat, tag) {
   }
   if (Array.isArray(x)) return [zahl(x[0]), zahl(x[1]), zahl(x[2])];
   if (x instanceof Date) {
-    if (Number.isNaN(x.getTime())) {
+    let zeit;
+    try {
+      zeit = Date.prototype.getTime.call(x);
+    } catch {
+      throw fehler("FALSCHER_TYP", "Das Objekt gibt sich als Date aus, " +
+                   "ist aber keines.");
+    }
+    if (Number.isNaN(zeit)) {
       throw fehler("KEIN_DATUM", "Das Date-Objekt enthält keinen Zeitpunkt.");
     }
     return [x.getFullYear(), x.getMonth() + 1, x.getDate()];
@@ -282,11 +289,14 @@ class Modul {
     this.grund = JSON.parse((e.jb_grunddaten(), this.antworttext()));
   }
 
+  // A call into the module may grow its memory, which detaches every view
+  // of the memory taken before: each view below is taken after the calls.
   antworttext() {
     const e = this.e;
-    return this.dekodierer.decode(new Uint8Array(e.memory.buffer,
-                                                 e.jb_antwort(),
-                                                 e.jb_antwortlaenge()));
+    const ort = e.jb_antwort();
+    const laenge = e.jb_antwortlaenge();
+    return this.dekodierer.decode(new Uint8Array(e.memory.buffer, ort,
+                                                 laenge));
   }
 
   // The answer of a call that gave `code`: its JSON, or its error thrown.
@@ -304,8 +314,9 @@ class Modul {
   // The batches' answer: `anzahl` days, seven numbers and a line each.
   tageLesen(anzahl, ergebnisse) {
     const e = this.e;
-    const n = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 7 * anzahl);
     const zeilen = this.antworttext().split("\n");
+    const ort = e.jb_liste_zahlen();
+    const n = new Int32Array(e.memory.buffer, ort, 7 * anzahl);
     for (let i = 0, k = 0; i < anzahl; ++i, k += 7) {
       ergebnisse.push({
         tag: n[k], monat1: n[k + 1], monat2: n[k + 2], jahr: n[k + 3],
@@ -330,8 +341,8 @@ class Modul {
         throw f;
       }
     });
-    new Float64Array(this.e.memory.buffer, this.e.jb_zahlen(zahlen.length),
-                     zahlen.length).set(zahlen);
+    const ziel = this.e.jb_zahlen(zahlen.length);
+    new Float64Array(this.e.memory.buffer, ziel, zahlen.length).set(zahlen);
   }
 
   tagAusText(text) {
@@ -342,7 +353,8 @@ class Modul {
 
   listenfehler(code, wo) {
     const e = this.e;
-    const i = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 1)[0];
+    const ort = e.jb_liste_zahlen();
+    const i = new Int32Array(e.memory.buffer, ort, 1)[0];
     const f = fehler(CODES[code], this.antworttext());
     f.index = wo(i);
     return f;
@@ -414,8 +426,13 @@ function blaetterUndFelder(m) {
   const e = m.e;
   return {
     monatsblatt(datum, versatz = 0) {
-      return m.antwort(e.jb_monatsblatt(Number(datum.tag), datum.monat1,
-                                        datum.monat2, datum.jahr, versatz));
+      if (datum === null || typeof datum !== "object") {
+        throw fehler("FALSCHER_TYP", "Erwartet wird ein J'ebeem-Datum " +
+                     "{ tag, monat1, monat2, jahr }.");
+      }
+      return m.antwort(e.jb_monatsblatt(zahl(datum.tag), zahl(datum.monat1),
+                                        zahl(datum.monat2), zahl(datum.jahr),
+                                        zahl(versatz)));
     },
     fantasyKalender(x, monat, tag) {
       let d = tagAus(x, monat, tag);
