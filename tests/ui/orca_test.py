@@ -20,6 +20,7 @@ ceilings, and the whole run's, grow with the build's JEBEEM_ZEITFAKTOR
 machine fails no step for time alone; whatever hangs, the run stops.
 """
 
+import functools
 import os
 import re
 import shutil
@@ -155,6 +156,7 @@ FOKUS = {
                               "Dienstag, 30. April 2272, ausgewählt"],
 }
 
+@functools.cache
 def orca_version():
     """Orca's major version, 0 where it cannot be told."""
     try:
@@ -166,13 +168,12 @@ def orca_version():
     return int(m.group(1)) if m else 0
 
 
-ORCA_VERSION = orca_version()
-
 # xdotool's names of the keys that are not letters or digits.
 TASTEN = {".": "period", "-": "minus", "'": "apostrophe", " ": "space"}
 
-# A spoken line: the text, and a blank after it for a key's echo or a
-# single character ("'Tab ' {...}", "'7' {...}").
+# A spoken line: the text, and a blank after it for Orca 43's echo of a
+# key or a single character ("'Tab ' {...}", "'7' {...}"), after every
+# text for Orca 48's ("'Tab' {...}").
 ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)(?: voice=\w+)?\[?\{")
 
 
@@ -313,8 +314,12 @@ class Lauf:
                             "ORCA: Starting Atspi main event loop" in text):
                         self.gestartet.set()
                     m = ZEILE.search(text)
-                    # The echo of a pressed key ends in a blank: left out.
-                    if m and not (m.group(2) and m.group(1).endswith(" ")):
+                    # Orca 43's echo of a pressed key ends in a blank, and
+                    # a blank follows it: left out. Orca 48 writes a blank
+                    # after every text and none at the end of an echo, so
+                    # there a text that ends in a blank is speech.
+                    if m and not (m.group(2) and m.group(1).endswith(" ")
+                                  and orca_version() < 48):
                         self.zeilen.append(m.group(1))
 
     def gesprochen(self):
@@ -488,7 +493,7 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
     stelle = 0
     for e in erwartet:
         if e.startswith("43:"):
-            if ORCA_VERSION >= 48:
+            if orca_version() >= 48:
                 continue
             e = e[3:]
         if e.startswith("!"):
@@ -510,6 +515,7 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
 
 
 def innen(programm, mitschrift):
+    orca_version()  # asked once, before Orca runs
     arbeit = tempfile.mkdtemp(prefix="orca_test.")
     lauf = Lauf(programm, arbeit)
     try:
