@@ -82,10 +82,12 @@ Kalenderdatei kalenderdatei(std::int32_t jahr, std::string_view zeitstempel,
       zeile(aus, "DTEND;VALUE=DATE:" + datum(tage[i] + 1));
     } else {
       // No date names the day after 31.12.9999, which an all-day event
-      // ends on (or that readers add when DTEND is left off); this day
-      // runs from its first to its last second in local time.
-      zeile(aus, "DTSTART:" + tag + "T000000");
-      zeile(aus, "DTEND:" + tag + "T235959");
+      // ends on (or that readers add when DTEND is left off), and a
+      // calendar that turns a floating time into its zone's leaves the
+      // year 9999 on that day. So this day is one instant, 09:00 UTC: the
+      // 31st from UTC-9 to UTC+14 (there 23:00, the latest zone on earth).
+      zeile(aus, "DTSTART:" + tag + "T090000Z");
+      zeile(aus, "DURATION:PT0S");
     }
     zeile(aus, "SUMMARY:" + als_text(ergebnisse[i].text));
     zeile(aus, "TRANSP:TRANSPARENT");

@@ -9,8 +9,10 @@
 // Each day of the year is one all-day event whose SUMMARY is its J'ebeem
 // date as jebeem prints it; DTSTART and DTEND are dates. 31.12.9999 is the
 // one exception: an all-day event ends on the next day, which no date can
-// name (left off, readers such as khal add it themselves and fail), so
-// that day's event runs from 00:00:00 to 23:59:59 in local time. The UID is
+// name (left off, readers such as khal add it themselves and fail), and
+// khal cannot turn a floating time on that day into its zone's; so that
+// day's event is the instant 09:00 UTC (DURATION PT0S), which is on the
+// 31st from UTC-9 to UTC+14. The UID is
 // made from the Gregorian day alone, so that a calendar app importing the file
 // again updates its events instead of doubling them. Lines end in CRLF and are
 // folded at 75 octets.

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
+//
+// Over 400 lines because the whole command line is read here: the help
+// text, the options, the checks of which go together and the dispatch to
+// the actions; the actions themselves live in umrechnen.cpp,
+// monatsblatt.cpp, kalenderdatei.cpp and frontend/fantasykalender.cpp.
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -292,7 +297,7 @@ struct Auftrag {
 
 // The conversions of the inputs: the arguments, else standard input when
 // it holds lines, else today.
-Rueckgabe umrechnen(const Auftrag& a) {
+Rueckgabe eingaben_umrechnen(const Auftrag& a) {
   bool gut = true;
   const jebeem::Format* format = a.format ? &*a.format : nullptr;
   if (!a.eingaben.empty()) {
@@ -357,7 +362,7 @@ Rueckgabe ausfuehren(const Auftrag& a) {
     return monatsblatt_zeigen(a.eingaben.empty() ? "heute" : a.eingaben[0],
                               a.richtung);
   }
-  return umrechnen(a);
+  return eingaben_umrechnen(a);
 }
 
 // Reads the arguments by the option table; help and version are shown at

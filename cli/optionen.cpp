@@ -20,8 +20,8 @@ constexpr Optionsangabe tabelle[] = {
     {Option::ics, "", "--ics", "JAHR",
      "das J'ebeem-Jahr als iCalendar-Datei für jede\n"
      "Kalender-App: je Tag ein ganztägiger Termin mit dem\n"
-     "J'ebeem-Datum als Titel (der 31.12.9999 von 00:00\n"
-     "bis 23:59:59, da kein Datum seinen Folgetag nennt)",
+     "J'ebeem-Datum als Titel (der 31.12.9999 ein Zeitpunkt\n"
+     "um 09:00 UTC, da kein Datum seinen Folgetag nennt)",
      "ein J'ebeem-Jahr"},
     {Option::fantasy_calendar, "", "--fantasy-calendar", "",
      "der J'ebeem-Kalender als Datei für Fantasy-Calendar,\n"

@@ -20,9 +20,11 @@ export interface GregorianischerTag {
 
 /**
  * A Gregorian day as the functions take it: `{ jahr, monat, tag }`,
- * `[jahr, monat, tag]`, a `Date` (its local calendar day), or a text as the
- * command line reads it ("30.04.2272", the ISO date "2272-04-30", digits of
- * any script).
+ * `[jahr, monat, tag]`, a `Date` (its local calendar day), or a text that
+ * names a day as the command line reads it ("30.04.2272", the ISO date
+ * "2272-04-30", digits of any script). The words "heute", "gestern" and
+ * "morgen", which the command line also takes, are refused (KEIN_DATUM):
+ * pass a `Date` for today.
  */
 export type Tag = GregorianischerTag | readonly [number, number, number] |
   Date | string;
@@ -54,7 +56,12 @@ export type Fehlercode =
   /** TypeError: an argument that is no whole number. */
   | "KEINE_GANZE_ZAHL"
   /** TypeError: an argument that is no text. */
-  | "KEIN_TEXT";
+  | "KEIN_TEXT"
+  /**
+   * TypeError: an argument of a kind the function does not take (null, no
+   * argument, a boolean; no list for nachJebeemAlle).
+   */
+  | "FALSCHER_TYP";
 
 /** What the functions throw: a RangeError or TypeError with a code. */
 export interface JebeemFehler extends Error {
@@ -69,14 +76,16 @@ export interface JebeemFehler extends Error {
  * (17.12.2270) one day at a time: a few µs near it, 60 µs for 1900 to
  * 2100, 1.5 ms for the year 9999. For many days use nachJebeemAlle or
  * nachJebeemBereich, which walk once for all of them.
- * @throws {JebeemFehler} KEIN_DATUM, AUSSERHALB, KEINE_GANZE_ZAHL
+ * @throws {JebeemFehler} KEIN_DATUM, AUSSERHALB, KEINE_GANZE_ZAHL,
+ * FALSCHER_TYP
  */
 export function nachJebeem(jahr: number, monat: number, tag: number):
   JebeemErgebnis;
 export function nachJebeem(tag: Tag): JebeemErgebnis;
 /**
  * A J'ebeem date as its Gregorian day (a single sum, constant time).
- * @throws {JebeemFehler} KEIN_JEBEEM_DATUM, AUSSERHALB, KEINE_GANZE_ZAHL
+ * @throws {JebeemFehler} KEIN_JEBEEM_DATUM, AUSSERHALB, KEINE_GANZE_ZAHL,
+ * FALSCHER_TYP
  */
 export function nachGregorianisch(datum: JebeemDatum): GregorianischerTag;
 /**

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calendar library for JavaScript: plain C functions over WebAssembly,
-// for the glue in modul.mjs, which the npm package, the page and every
+// for the glue in kern.mjs, which the npm package, the page and every
 // other user of the module share.
 //
 // A call hands its texts over in the input buffer (jb_eingabe) and its
@@ -21,6 +21,10 @@
 // the Gregorian jahr, monat, tag; and the day's text as a line into the
 // answer. Numbers arrive as JavaScript numbers (doubles) and are checked
 // here.
+//
+// Over 400 lines because this is the module's whole interface: every
+// function JavaScript can call, one after the other, so that what crosses
+// into WebAssembly is read in one place.
 #include <emscripten/emscripten.h>
 
 #include <cmath>

@@ -38,13 +38,8 @@ if [ "${1:-}" = --drinnen ]; then
     >build/trixie-cmake.log || { cat build/trixie-cmake.log; exit 1; }
   cmake --build build/trixie -j "$jobs" >build/trixie-bau.log 2>&1 ||
     { cat build/trixie-bau.log; exit 1; }
-  # wiki_test: a later revision imported into MediaWiki 1.43 is not made
-  # the current one.
-  ausgelassen='^(wiki_test)$'
-  echo "Ausgelassen, weil unter Debian 13 noch falsch:" \
-    "wiki_test (MediaWiki 1.43: die importierte spätere Fassung ist nicht die aktuelle)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir build/trixie \
-    --output-on-failure -j "$jobs" -E "$ausgelassen"
+    --output-on-failure -j "$jobs"
   echo "== Debian 13: Debian-Pakete mit ihren Tests"
   rm -rf build/trixie-bau
   mkdir -p build/trixie-bau/quelle

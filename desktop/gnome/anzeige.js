@@ -41,7 +41,7 @@ export function meldungKeineAntwort(grund) {
 // jebeem gives no answer; bereit() when it has given the first.
 export class Anzeige {
     constructor(u, einstellungen, programm, scheitern, bereit) {
-        const {Clutter, Pango, St, Main} = u;
+        const {Main} = u;
         this._u = u;
         this._einstellungen = einstellungen;
         this._programm = programm;
@@ -53,6 +53,21 @@ export class Anzeige {
         this._spaeter = 0; // a failure to report from the main loop
         this._datumsmenue = Main.panel.statusArea.dateMenu;
 
+        this._leisteBauen();
+        this._menueBauen();
+
+        this._uhr = this._datumsmenue._clock;
+        this._uhrSignal = this._uhr.connect('notify::clock',
+            () => this._weiter());
+        this._einstellungenSignal = einstellungen.connect('changed',
+            () => this._anordnen());
+        this._anordnen();
+        this._weiter();
+    }
+
+    // The short date in the top bar, beside the clock, and its pad.
+    _leisteBauen() {
+        const {Clutter, Pango, St} = this._u;
         this._kurz = new St.Label({
             name: 'jebeem-datum-kurz',
             // The clock's own class: its hover and pressed highlight, its
@@ -73,7 +88,12 @@ export class Anzeige {
             source: this._kurz,
             coordinate: Clutter.BindCoordinate.SIZE,
         }));
+    }
 
+    // The whole date and the Gregorian day below the calendar in the
+    // clock's menu.
+    _menueBauen() {
+        const {Clutter, Pango, St} = this._u;
         this._menue = new St.Widget({
             name: 'jebeem-datum-menue',
             style_class: 'jebeem-datum-menue',
@@ -93,14 +113,6 @@ export class Anzeige {
         this._menue.add_child(this._gregorianisch);
         const kalender = this._datumsmenue._calendar;
         kalender.get_parent()?.insert_child_above(this._menue, kalender);
-
-        this._uhr = this._datumsmenue._clock;
-        this._uhrSignal = this._uhr.connect('notify::clock',
-            () => this._weiter());
-        this._einstellungenSignal = einstellungen.connect('changed',
-            () => this._anordnen());
-        this._anordnen();
-        this._weiter();
     }
 
     destroy() {

@@ -84,17 +84,18 @@ class KalenderdateiTest(unittest.TestCase):
         lauf, _, ereignisse = termine(2405)
         self.assertEqual(lauf.returncode, 0)
         self.assertEqual(len(ereignisse), 1474)
-        # Every day an all-day event, the last one from its first to its
-        # last second: no date names the day after it.
+        # Every day an all-day event, the last one an instant at 09:00 UTC:
+        # no date names the day after it.
         for e in ereignisse[:-1]:
             self.assertEqual(e["DTEND"].dt - e["DTSTART"].dt,
                              datetime.timedelta(days=1))
         self.assertEqual(ereignisse[-2]["DTSTART"].dt,
                          datetime.date(9999, 12, 30))
         self.assertEqual(ereignisse[-1]["DTSTART"].dt,
-                         datetime.datetime(9999, 12, 31, 0, 0, 0))
-        self.assertEqual(ereignisse[-1]["DTEND"].dt,
-                         datetime.datetime(9999, 12, 31, 23, 59, 59))
+                         datetime.datetime(9999, 12, 31, 9, 0, 0,
+                                           tzinfo=datetime.timezone.utc))
+        self.assertEqual(ereignisse[-1]["DURATION"].dt, datetime.timedelta(0))
+        self.assertNotIn("DTEND", ereignisse[-1])
         self.assertEqual(str(ereignisse[-1]["SUMMARY"]),
                          "4. Noctro'thalar 2405 nach der stummen Zeit")
         self.assertIn(b"26 Tage", lauf.stderr)
@@ -118,7 +119,7 @@ class KalenderdateiTest(unittest.TestCase):
         art = ICalGLib.ComponentKind.VEVENT_COMPONENT
         for (jahr, anzahl, erster, letzter) in [
                 (524, 1500, "22701217", "22750124"),
-                (2405, 1474, "99951219", "99991231T000000"),
+                (2405, 1474, "99951219", "99991231T090000Z"),
                 (-29, 1085, "00010101", "00031221")]:
             with self.subTest(jahr=jahr):
                 text = jebeem("--ics", str(jahr)).stdout.decode()
@@ -129,8 +130,11 @@ class KalenderdateiTest(unittest.TestCase):
                 e = kalender.get_first_component(art)
                 while e:
                     beginn, ende = e.get_dtstart(), e.get_dtend()
-                    self.assertEqual(ICalGLib.Time.compare(beginn, ende), -1,
-                                     e.as_ical_string())
+                    # (the last day an instant: its end is its start)
+                    self.assertIn(ICalGLib.Time.compare(beginn, ende),
+                                  (0,) if beginn.as_ical_string()
+                                  == "99991231T090000Z" else (-1,),
+                                  e.as_ical_string())
                     tage.append(beginn.as_ical_string())
                     e = kalender.get_next_component(art)
                 self.assertEqual((len(tage), tage[0], tage[-1]),
@@ -138,7 +142,8 @@ class KalenderdateiTest(unittest.TestCase):
 
     def test_a_calendar_client_imports_it_once(self):
         """khal imports every year whole, the last one too, and a second
-        import updates its events rather than doubling them."""
+        import updates its events rather than doubling them; the last day
+        is found in zones east and west of UTC."""
         for (jahr, anzahl, tag, titel) in [
                 (524, 1500, "2272-04-30",
                  "6. Vriha'vriha 524 nach der stummen Zeit"),
@@ -185,15 +190,46 @@ class KalenderdateiTest(unittest.TestCase):
                                    env=umgebung, timeout=60)
             self.assertIn(titel, liste.stdout)
             if jahr == 2405:
-                # The last day, found by its title (khal cannot list up to
-                # 31.12.9999: it asks for the day after).
-                suche = subprocess.run(
-                    khal + ["search", "4. Noctro'thalar 2405"], check=True,
-                    capture_output=True, text=True, env=umgebung, timeout=60)
-                self.assertIn("9999-12-31 00:00", suche.stdout)
+                self.khal_findet_den_letzten_tag(ordner, kalender, umgebung)
         finally:
             shutil.rmtree(ordner, ignore_errors=True)
 
+
+    def khal_findet_den_letzten_tag(self, ordner, kalender, umgebung):
+        # The last day, found by its title and by "nach der stummen" (which
+        # sorts it among the others) in the user's zone (khal cannot list
+        # up to 31.12.9999: it asks for the day after).
+        for zone, zeit in [("UTC", "9999-12-31 09:00"),
+                           ("Europe/Berlin", "9999-12-31 10:00"),
+                           ("Pacific/Kiritimati", "9999-12-31 23:00"),
+                           ("America/New_York", "9999-12-31 04:00")]:
+            with self.subTest(zone=zone):
+                einstellungen = os.path.join(ordner, "config-" +
+                                             zone.replace("/", "-"))
+                with open(einstellungen, "w", encoding="utf-8") as f:
+                    f.write((KHAL % kalender).replace(
+                        "[locale]\n", "[locale]\n" + ZONE % (zone, zone)))
+                for suche, anzahl in [("4. Noctro'thalar 2405", 1),
+                                      ("nach der stummen", 1474)]:
+                    # (one line an event: khal wraps at the terminal's width)
+                    lauf = subprocess.run(
+                        ["khal", "-c", einstellungen, "search", "--format",
+                         "{start}|{end}|{title}", suche],
+                        capture_output=True, text=True,
+                        env=dict(umgebung, COLUMNS="500"), timeout=120,
+                        check=False)
+                    self.assertEqual(lauf.returncode, 0, lauf.stderr[-2000:])
+                    zeilen = lauf.stdout.splitlines()
+                    self.assertEqual(len(zeilen), anzahl)
+                    self.assertEqual(
+                        [z for z in zeilen if "4. Noctro'thalar 2405" in z],
+                        [f"{zeit}|{zeit}|4. Noctro'thalar 2405 nach der "
+                         "stummen Zeit"])
+
+
+ZONE = """local_timezone = %s
+default_timezone = %s
+"""
 
 KHAL = """[calendars]
 [[jebeem]]

@@ -136,17 +136,44 @@ test("RangeError with a code and the German sentence", () => {
                 { name: "RangeError", code: "KEIN_DATUM", index: 1 });
 });
 
-test("TypeError for what is no whole number or no text", () => {
+test("TypeError for what is no whole number, no text or no day at all", () => {
   for (const aufruf of [
     () => k.nachJebeem(2272.5, 4, 30),
     () => k.nachJebeem("2272", 4, 30),
     () => k.nachJebeem(NaN, 4, 30),
     () => k.nachGregorianisch({ tag: 6, monat1: 3, monat2: 3 }),
-    () => k.nachGregorianisch(null),
-    () => k.ausJebeemText(524),
   ]) {
-    assert.throws(aufruf, (f) => f instanceof TypeError && /^KEIN/.test(f.code));
+    assert.throws(aufruf, { name: "TypeError", code: "KEINE_GANZE_ZAHL" });
   }
+  assert.throws(() => k.ausJebeemText(524),
+                { name: "TypeError", code: "KEIN_TEXT" });
+  // An argument of a kind the function does not take: its own code, and
+  // a sentence that says what it takes.
+  const tag = "Erwartet wird ein gregorianischer Tag: jahr, monat, tag, " +
+    "ein Date oder ein Text.";
+  for (const [aufruf, message] of [
+    [() => k.nachJebeem(), tag],
+    [() => k.nachJebeem(null), tag],
+    [() => k.nachJebeem(true), tag],
+    [() => k.nachJebeemAlle([null]), tag],
+    [() => k.nachJebeemBereich(undefined, "2272-04-30"), tag],
+    [() => k.nachGregorianisch(null),
+     "Erwartet wird ein J'ebeem-Datum { tag, monat1, monat2, jahr }."],
+    [() => k.nachJebeemAlle("2272-04-30"),
+     "nachJebeemAlle erwartet eine Liste von Tagen."],
+  ]) {
+    assert.throws(aufruf, { name: "TypeError", code: "FALSCHER_TYP", message });
+  }
+});
+
+test("the words for today are the command line's, not the package's", () => {
+  // (no clock in the calendar: a Date says which day the caller means)
+  for (const wort of ["heute", "gestern", "morgen"]) {
+    assert.throws(() => k.nachJebeem(wort),
+                  { name: "RangeError", code: "KEIN_DATUM" });
+  }
+  const jetzt = new Date();
+  assert.equal(k.nachJebeem(jetzt).gregorianisch.tag, jetzt.getDate());
 });
 JS
 node --test kalender.test.mjs
@@ -258,7 +285,8 @@ const r = ausJebeemText("6. Vriha'vriha 524").gregorianisch?.jahr;
 const name: string | undefined = kalender.monatsnamen[0];
 try { nachJebeem(2023, 2, 29); } catch (f) {
   const c: JebeemFehler["code"] = (f as JebeemFehler).code;
-  console.log(c);
+  const falsch: JebeemFehler["code"] = "FALSCHER_TYP";
+  console.log(c === falsch);
 }
 console.log(text, monat, g, alle, r, name);
 TS
