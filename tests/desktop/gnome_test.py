@@ -15,9 +15,13 @@ The shell's clock is libfaketime's, started shortly before midnight on the
 day before the tie day, so that the labels are seen to move on at
 midnight by themselves. Then every day of the table through jebeem as the
 extension asks it, the settings changed through GSettings as the
-preferences window changes them and then in that window itself, a stand-in for extensions that rearrange
+preferences window changes them and then in that window itself, the
+preferences opened as the Extensions app opens them (the shell's
+OpenExtensionPrefs and GNOME's prefs service), the long form squeezing
+nothing, a stand-in for extensions that rearrange
 the clock (enabled before and after this one), the hover highlight, jebeem
-missing, answering nothing and too old (the error state and its message,
+missing, answering nothing, too old, hanging and a wrapper whose child
+holds the pipe (the error state and its message,
 as the Extensions app reads them, then repaired and switched off and on),
 quick switching, a screenshot of the top bar with the date menu open, and
 switching off, which must leave the shell as it was.
@@ -328,6 +332,10 @@ LESEN = """(() => {
         menue.get_children().filter(k => k.visible).map(k => k.text) : null,
     gefunden: [kurz, polster, menue].filter(a => a).length,
     kinder: [kinder.length, m._calendar.get_parent().get_n_children()],
+    gekuerzt: (function alle(a) {
+        return [].concat(a instanceof imports.gi.St.Label && a.mapped &&
+            a.clutter_text.get_layout().is_ellipsized() ? [a.text] : [],
+            ...a.get_children().map(alle)); })(Main.panel),
     fragt: Main.extensionManager.lookup('UUID').stateObj?._kern?._anzeige?._frage ? 1 : 0,
   };
 })()"""
@@ -349,6 +357,8 @@ class Sitzung:
         self.zustand = f"Main.extensionManager.lookup('{self.uuid}').state"
         self.tage = bekannte_tage.lesen()
         self.fehler = []
+        # The wrapper's child, by a time no other run uses.
+        self.huelle = f"607.{os.getpid()}"
         self.vorher = None  # the top bar before the extension was on
         self.heute = None  # today's labels under the first settings
         self.einstellungen = None
@@ -471,6 +481,9 @@ class Sitzung:
              f"Math.abs(j.uhr_mitte - {self.vorher['uhr_mitte']}) <= 1")
         self.einstellungen.set_string("form", "lang")
         self.nach("lang", f"j.kurz === {json.dumps(self.heute['menue'][0])}")
+        # The whole date squeezes nothing: no pad beside the clock, and
+        # no label in the bar is cut short ("Akt…").
+        self.nach("lang, nichts gequetscht", "j.polster === null && j.gekuerzt.length === 0")
         self.einstellungen.set_string("position", "nur-menue")
         self.nach("nur im Menü", "j.stelle === null && j.kurz === null && "
              "j.polster === null && j.menue.length === 2")
@@ -513,6 +526,48 @@ class Sitzung:
             self.einstellungen.reset(schluessel)
         self.nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(self.heute['kurz'])}"
              f" && j.menue.length === 2")
+
+    def einstellungen_aus_der_app(self):
+        """The preferences as the Extensions app opens them."""
+        # The shell's OpenExtensionPrefs, which has GNOME's prefs service
+        # load the variant's prefs.js (gnome_einstellungen.js takes the
+        # page itself, not the entry that puts it in the window). The
+        # service is started here on the shell's display, its log read.
+        dienstlog = os.path.join(os.environ["JEBEEM_ARBEIT"], "prefs.log")
+        dienstpfad = "/usr/share/gnome-shell/org.gnome.Shell.Extensions"
+        # A module from GNOME Shell 45 on, a script before.
+        with open(dienstpfad) as f:
+            modul = ["-m"] if re.search(r"^import ", f.read(), re.M) else []
+        with open(dienstlog, "w") as log:
+            dienst = subprocess.Popen(
+                ["gjs", *modul, dienstpfad], stdout=log, stderr=subprocess.STDOUT,
+                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland",
+                         GTK_A11Y="none"))
+        shell = self.shell
+        try:
+            ende = time.monotonic() + 20
+            while time.monotonic() < ende and not shell.bus.call_sync(
+                    "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus", "NameHasOwner",
+                    shell.GLib.Variant("(s)", ("org.gnome.Shell.Extensions",)),
+                    None, 0, 5000, None).unpack()[0]:
+                time.sleep(0.1)
+            shell.rufe("/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                       "OpenExtensionPrefs", "(ssa{sv})", (self.uuid, "", {}))
+            try:
+                shell.warte("global.display.list_all_windows().some("
+                            "w => w.get_title() === \"J'ebeem-Datum\")", 20)
+            except AssertionError:
+                self.pruefe(False, "OpenExtensionPrefs: kein Fenster "
+                            f"{shell.js('global.display.list_all_windows().map(w => w.get_title())')}")
+            time.sleep(2)
+        finally:
+            dienst.terminate()
+            dienst.wait(10)
+        with open(dienstlog, errors="replace") as log:
+            gelesen = log.read()
+        self.pruefe("JS ERROR" not in gelesen and "Failed to open preferences" not in gelesen,
+                    f"Einstellungen wie aus der Anwendung Erweiterungen: {gelesen[-2000:]!r}")
 
     def hervorhebung(self):
         """The clock's hover highlight covers the J'ebeem text."""
@@ -610,7 +665,11 @@ class Sitzung:
                 ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
                 ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
                  "exit 2", "Die Option '-f' gibt es nicht"),
-                ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts")]:
+                ("jebeem mit kaputtem Text", r"printf '\377\n\377\n\377\n'", "kein UTF-8"),
+                ("jebeem scheitert stumm", r"printf 'a\nb\nc\n'; exit 1", "ohne Erfolg"),
+                ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts"),
+                # A wrapper whose child holds the pipe open.
+                ("jebeem-Hülle hängt", f"/bin/sleep {self.huelle}", "nach 10 s nichts")]:
             self.jebeem_als(inhalt)
             self.an(was, False)
             try:
@@ -620,11 +679,18 @@ class Sitzung:
                 pass
             zustand, meldung = self.shell.info(self.uuid)
             self.pruefe(zustand == FEHLER and teil in meldung and
-                   "jebeem-datum" in meldung and "installieren" in meldung,
+                   "Paket jebeem-datum installieren (siehe README)" in meldung.replace(
+                       " in Version 1.0.0 oder neuer", "") and "apt" not in meldung,
                    f"{was}: Zustand {zustand}, Meldung {meldung!r}")
             gezeigt = self.shell.js(self.lesen)
             self.pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == self.vorher["kinder"],
                    f"{was}: Reste {gezeigt}")
+            if self.huelle in inhalt:
+                time.sleep(0.5)
+                uebrig = [z for z in subprocess.run(
+                    ["ps", "-eo", "args="], capture_output=True,
+                    text=True).stdout.splitlines() if z.strip() == f"/bin/sleep {self.huelle}"]
+                self.pruefe(not uebrig, f"{was}: das Kind der Hülle läuft weiter: {uebrig}")
             self.jebeem_als(None)
             # Switched off from the error state, the extension need not
             # come to AUS: nothing to wait for.
@@ -668,7 +734,8 @@ def drinnen(bild):
         try:
             for pruefung in (s.rechts_neben_der_uhr, s.mitternacht,
                              s.bekannte_tage, s.einstellungen_gelten,
-                             s.einstellungsfenster, s.hervorhebung,
+                             s.einstellungsfenster, s.einstellungen_aus_der_app,
+                             s.hervorhebung,
                              s.bild_machen, s.neben_uhrtausch,
                              s.fehlerzustaende, s.an_und_aus):
                 pruefung()
