@@ -38,13 +38,8 @@ if [ "${1:-}" = --drinnen ]; then
     >build/trixie-cmake.log || { cat build/trixie-cmake.log; exit 1; }
   cmake --build build/trixie -j "$jobs" >build/trixie-bau.log 2>&1 ||
     { cat build/trixie-bau.log; exit 1; }
-  # Orca 48 reads the window otherwise than Orca 43 (whole rows of the
-  # day grid, among others): not yet what a user must hear, so left out
-  # here, by name, until the window and its test are brought to it.
-  ausgelassen='^orca_test$'
-  echo "Ausgelassen, weil unter Debian 13 noch falsch: orca_test (Orca 48)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir build/trixie \
-    --output-on-failure -j "$jobs" -E "$ausgelassen"
+    --output-on-failure -j "$jobs"
   echo "== Debian 13: Debian-Pakete mit ihren Tests"
   rm -rf build/trixie-bau
   mkdir -p build/trixie-bau/quelle
