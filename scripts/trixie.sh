@@ -50,13 +50,10 @@ if [ "${1:-}" = --drinnen ]; then
     DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) \
     >build/trixie-deb.log 2>&1 || { cat build/trixie-deb.log; exit 1; }
   sed -n '/tests passed\|tests failed/p' build/trixie-deb.log
-  # The three packages (not the debug symbols debhelper adds). The GNOME
-  # Shell extension's is written for GNOME Shell 43 and cannot be
-  # installed beside Debian 13's GNOME Shell 48: checked on Debian 12 only,
-  # until it is written for both.
-  echo "Unter Debian 13 nicht geprüft: gnome-shell-extension-jebeem-datum" \
-    "(für GNOME Shell 43 geschrieben)"
+  # The three packages (not the debug symbols debhelper adds); the GNOME
+  # Shell extension's is the one for GNOME Shell 45 and later here.
   tests/paket_test.sh build/trixie-bau/jebeem-datum_*.deb \
+    build/trixie-bau/gnome-shell-extension-jebeem-datum_*.deb \
     build/trixie-bau/plasma-calendar-jebeem-datum_*.deb
   echo "== Debian 13: Pakete installiert, gestartet"
   apt-get install -y -qq --no-install-recommends ./build/trixie-bau/jebeem-datum_*.deb \
