@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/lesen.h"
@@ -26,6 +29,34 @@ std::optional<int> namensposition(std::string_view name) {
   return std::nullopt;
 }
 
+// The words of `text`, its digits, minus signs and formatting marks as a
+// Gregorian day takes them (written into `angeglichen` when any needs it).
+std::vector<std::string_view> angeglichene_woerter(std::string_view text,
+                                                   std::string& angeglichen) {
+  if (std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+      })) {
+    return woerter(text);
+  }
+  angleichen(angeglichen, text, Angleichung::jebeem);
+  return woerter(angeglichen);
+}
+
+// Where the first apostrophe of `monat` stands and its width in bytes
+// (npos when it has none).
+std::pair<std::size_t, std::size_t> apostroph_finden(std::string_view monat) {
+  std::size_t apostroph = std::string_view::npos, breite = 0;
+  for (const std::string_view zeichen :
+       {"'", "\xE2\x80\x99", "\xCA\xBC", "\xC2\xB4"}) {
+    const std::size_t stelle = monat.find(zeichen);
+    if (stelle < apostroph) {
+      apostroph = stelle;
+      breite = zeichen.size();
+    }
+  }
+  return {apostroph, breite};
+}
+
 }  // namespace
 
 Gelesen<JebeemDatum> lies_jebeem(std::string_view text, Zitierweise weise) {
@@ -34,17 +65,10 @@ Gelesen<JebeemDatum> lies_jebeem(std::string_view text, Zitierweise weise) {
       "stummen Zeit\".";
   static constexpr std::string_view nachsatz[] = {"nach", "der", "stummen",
                                                   "Zeit"};
-  // Digits, minus signs and formatting marks as a Gregorian day takes
-  // them; the refusal quotes the text as it came.
+  // The refusal quotes the text as it came.
   std::string angeglichen;
-  std::string_view gelesen = text;
-  if (std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80;
-      })) {
-    angleichen(angeglichen, text, Angleichung::jebeem);
-    gelesen = angeglichen;
-  }
-  const std::vector<std::string_view> w = woerter(gelesen);
+  const std::vector<std::string_view> w =
+      angeglichene_woerter(text, angeglichen);
   if (w.size() != 3 && w.size() != 3 + std::size(nachsatz)) {
     return abweisen(text, form, weise);
   }
@@ -68,15 +92,7 @@ Gelesen<JebeemDatum> lies_jebeem(std::string_view text, Zitierweise weise) {
   // Month: "Vriha'vriha", the apostrophe also as word processors write it,
   // U+2019 or U+02BC, or as the acute accent U+00B4, in UTF-8.
   const std::string_view monat = w[1];
-  std::size_t apostroph = std::string_view::npos, breite = 0;
-  for (const std::string_view zeichen :
-       {"'", "\xE2\x80\x99", "\xCA\xBC", "\xC2\xB4"}) {
-    const std::size_t stelle = monat.find(zeichen);
-    if (stelle < apostroph) {
-      apostroph = stelle;
-      breite = zeichen.size();
-    }
-  }
+  const auto [apostroph, breite] = apostroph_finden(monat);
   if (apostroph == std::string_view::npos) return abweisen(text, form, weise);
   const std::optional<int> m1 = namensposition(monat.substr(0, apostroph));
   const std::optional<int> m2 =

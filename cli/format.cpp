@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "calendar/serial.h"
+#include "calendar/utf8.h"
 
 namespace jebeem {
 
@@ -25,6 +26,15 @@ void zahl_anhaengen(std::string& aus, std::int32_t n) {
 }  // namespace
 
 Gelesen<Format> format_lesen(std::string_view text) {
+  // Written as it stands, so only whole UTF-8 characters.
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::optional<Zeichen> z = utf8_zeichen(rest);
+    if (!z) {
+      return Abweisung{"Das Format " + zitiert(text) +
+                       " ist kein gültiger UTF-8-Text."};
+    }
+    rest.remove_prefix(z->laenge);
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') continue;
     if (i + 1 == text.size() || !bekannt(text[i + 1])) {

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: MIT
 // jebeem: converts Gregorian days to J'ebeem dates and back.
+//
+// Over 400 lines because the whole command line is read here: the help
+// text, the options, the checks of which go together and the dispatch to
+// the actions; the actions themselves live in umrechnen.cpp,
+// monatsblatt.cpp, kalenderdatei.cpp and frontend/fantasykalender.cpp.
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -163,13 +168,30 @@ jebeem::TDate einen_tag_lesen(std::string_view eingabe,
              : jebeem::lies_gregorianisch(e).oder_werfen();
 }
 
+// The J'ebeem date that -m -r shows the month of: any date of a month
+// that holds a day of 01.01.0001..31.12.9999, also a day of it beyond the
+// range (its line says so, as the month's other days there); a month
+// wholly outside is refused as tag_aus_jebeem_text refuses it.
+jebeem::JebeemDatum monat_aus_jebeem_text(std::string_view eingabe) {
+  const std::string_view e = jebeem::ohne_leerraum(eingabe);
+  if (e.empty()) throw jebeem::Fehler(jebeem::leeres_argument(eingabe));
+  const jebeem::JebeemDatum d = jebeem::lies_jebeem(e).oder_werfen();
+  for (const std::optional<jebeem::TDate>& s : jebeem::monatstage(d)) {
+    if (s) return d;
+  }
+  jebeem::tag_aus_jebeem_text(e).oder_werfen();
+  return d;  // not reached: the month holds no day in range
+}
+
 Rueckgabe monatsblatt_zeigen(std::string_view eingabe,
                              jebeem::Richtung richtung) {
   try {
     const jebeem::JebeemDatum d =
-        jebeem::nach_jebeem(einen_tag_lesen(eingabe, richtung),
-                            jebeem::tiedatum)
-            .datum;
+        richtung == jebeem::Richtung::rueckwaerts
+            ? monat_aus_jebeem_text(eingabe)
+            : jebeem::nach_jebeem(einen_tag_lesen(eingabe, richtung),
+                                  jebeem::tiedatum)
+                  .datum;
     jebeem::schreiben(jebeem::ausgabe_fd,
                       jebeem::monatsblatt(d, hervorheben()));
     return alles_gut;
@@ -243,7 +265,7 @@ bool standardeingabe(jebeem::Richtung richtung, const jebeem::Format* format) {
 // The J'ebeem year in `text` as an iCalendar file on standard output.
 Rueckgabe kalender_schreiben(std::string_view text) {
   const std::optional<std::int64_t> jahr =
-      jebeem::ganzzahl(jebeem::ohne_leerraum(text));
+      jebeem::ganzzahl(jebeem::mit_ascii_ziffern(jebeem::ohne_leerraum(text)));
   if (!jahr) {
     return nutzungsfehler(
         "--ics braucht ein J'ebeem-Jahr als ganze Zahl, "
@@ -292,7 +314,7 @@ struct Auftrag {
 
 // The conversions of the inputs: the arguments, else standard input when
 // it holds lines, else today.
-Rueckgabe umrechnen(const Auftrag& a) {
+Rueckgabe eingaben_umrechnen(const Auftrag& a) {
   bool gut = true;
   const jebeem::Format* format = a.format ? &*a.format : nullptr;
   if (!a.eingaben.empty()) {
@@ -357,7 +379,7 @@ Rueckgabe ausfuehren(const Auftrag& a) {
     return monatsblatt_zeigen(a.eingaben.empty() ? "heute" : a.eingaben[0],
                               a.richtung);
   }
-  return umrechnen(a);
+  return eingaben_umrechnen(a);
 }
 
 // Reads the arguments by the option table; help and version are shown at

@@ -58,20 +58,35 @@ const Optionsangabe* finden(std::string_view wort) {
   return nullptr;
 }
 
-// "-rm" as "-r -m": a word of short options without an argument, each
-// added to `optionen`. False, adding nothing, when the word is no such
-// cluster.
-bool buendel(std::string_view wort, std::vector<Gegeben>& optionen) {
+// Short options given together, as getopt reads them: "-rm" as "-r -m";
+// an option with an argument takes the rest of the word as it ("-f%K",
+// "-rf%K") or, where the word ends with it, the next word ("-rf %K").
+// Adds the options to `optionen` and returns true; `i` then indexes the
+// last word read. False, adding nothing, when the word is no such cluster;
+// `fehlt` then names the option whose argument is missing, if that is why.
+bool buendel(std::span<const char* const> argv, std::size_t& i,
+             std::vector<Gegeben>& optionen, const Optionsangabe*& fehlt) {
+  const std::string_view wort = argv[i];
   if (wort.size() < 3 || wort[0] != '-' || wort[1] == '-') return false;
   std::vector<Gegeben> einzeln;
-  for (const char c : wort.substr(1)) {
-    const char kurz[] = {'-', c};
+  for (std::size_t k = 1; k < wort.size(); ++k) {
+    const char kurz[] = {'-', wort[k]};
     const Optionsangabe* o = finden(std::string_view(kurz, 2));
     // "-" in a cluster is no option: "-r-" would otherwise read as "--".
-    if (!o || o->kurz != std::string_view(kurz, 2) || !o->argument.empty()) {
+    if (!o || o->kurz != std::string_view(kurz, 2)) return false;
+    if (o->argument.empty()) {
+      einzeln.push_back({o->option, {}});
+      continue;
+    }
+    if (k + 1 < wort.size()) {
+      einzeln.push_back({o->option, wort.substr(k + 1)});
+    } else if (i + 1 < argv.size()) {
+      einzeln.push_back({o->option, argv[++i]});
+    } else {
+      fehlt = o;
       return false;
     }
-    einzeln.push_back({o->option, {}});
+    break;
   }
   optionen.insert(optionen.end(), einzeln.begin(), einzeln.end());
   return true;
@@ -125,7 +140,13 @@ Argumente argumente_lesen(std::span<const char* const> argv) {
     }
     std::string_view wert;
     const Optionsangabe* o = finden(wort);
-    if (!o && buendel(wort, a.optionen)) continue;
+    const Optionsangabe* fehlt = nullptr;
+    if (!o && buendel(argv, i, a.optionen, fehlt)) continue;
+    if (fehlt) {
+      a.fehler = std::string(fehlt->lang) + " braucht " +
+                 std::string(fehlt->braucht) + ".";
+      return a;
+    }
     if (!o) {
       // "--lang=WERT" for an option with an argument.
       const std::size_t gleich = wort.find('=');

@@ -61,9 +61,11 @@ struct Gegeben {
 };
 
 // The arguments after the program's name, split into options (in their
-// order) and inputs. Short options may be given together: "-rm" is
-// "-r -m". Reading stops at the first argument that is no
-// option of the table or lacks its argument; `fehler` then holds the
+// order) and inputs. Short options may be given together, as with
+// getopt: "-rm" is "-r -m", "-f%K" is "-f %K", "-rf%K" and "-rf %K" are
+// "-r -f %K" (an option with an argument takes the rest of the word, or
+// the next word where it ends the word). Reading stops at the first argument
+// that is no option of the table or lacks its argument; `fehler` then holds the
 // sentence for the user, and the options before it are kept, so that a
 // --help given earlier still counts.
 struct Argumente {

@@ -41,11 +41,12 @@ Gelesen<TDate> heute_lesen(std::string_view wort, const Heute& heute) {
 
 // Reads one input: its day for the shared walk in `tag`, or its text.
 // With `als_tag` a reverse result is a day for the walk too.
-Text lesen(std::string_view eingabe, Richtung richtung, const Heute& heute,
-           Quelle quelle, bool als_tag, std::optional<TDate>& tag) {
+Text eingabe_lesen(std::string_view eingabe, Richtung richtung,
+                   const Heute& heute, Quelle quelle, bool als_tag,
+                   std::optional<TDate>& tag) {
   const std::string_view e = ohne_leerraum(eingabe);
   if (eingabe.size() > laengste_eingabe) {
-    return {zitiert(eingabe) + " ist zu lang für ein Datum.", false};
+    return {zu_lang(eingabe), false};
   }
   if (e.empty()) {
     if (quelle.wort.empty()) return {leeres_argument(eingabe), false};
@@ -98,8 +99,8 @@ bool umrechnen(std::span<const std::string_view> eingaben, Richtung richtung,
   bool alle_gut = true;
   for (std::size_t i = 0; i < eingaben.size(); ++i) {
     std::optional<TDate> tag;
-    Text t =
-        lesen(eingaben[i], richtung, heute, quelle, format != nullptr, tag);
+    Text t = eingabe_lesen(eingaben[i], richtung, heute, quelle,
+                           format != nullptr, tag);
     if (tag) {
       tag_von[i] = static_cast<std::uint32_t>(tage.size());
       tage.push_back(*tag);

@@ -44,10 +44,6 @@ struct Quelle {
 // "gestern" or "morgen". May throw Fehler when today cannot be found.
 using Heute = std::function<TDate()>;
 
-// Inputs longer than this are refused without being read; valid ones are
-// far shorter.
-inline constexpr std::size_t laengste_eingabe = 1024;
-
 // Converts `eingaben` (blanks around each are ignored), appends one line
 // per input to `aus` and "jebeem: [<Quelle>: ]<Meldung>\n" per refused
 // input to `fehler`. A blank input is refused only from the arguments

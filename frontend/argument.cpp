@@ -55,4 +55,8 @@ Gelesen<TDate> lies_datum(std::string_view text, TDate heute) {
   return lies_gregorianisch(text);
 }
 
+std::string zu_lang(std::string_view text, Zitierweise weise) {
+  return zitiert(text, weise) + " ist zu lang für ein Datum.";
+}
+
 }  // namespace jebeem

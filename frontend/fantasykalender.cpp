@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "calendar/jebeem.h"
@@ -69,16 +70,15 @@ void ereignis_anhaengen(std::string& aus, const Ereignis& e) {
   aus += "    }";
 }
 
-}  // namespace
+// "Der 17.12.2270 ist der …": the sentence the era and the anniversary
+// describe the tie day by.
+std::string bezugssatz() {
+  return "Der " + tmj_text(tiedatum) + " ist der " + std::string(tietag_text) +
+         ".";
+}
 
-std::string fantasy_kalender(TDate heute) {
-  const JebeemDatum d = nach_jebeem(heute, tiedatum).datum;
-  const int monat = d.monat1 * anzahl_namen + d.monat2;
-
-  std::string aus;
-  aus += "{\n";
-  aus += "  \"name\": " + json_text("J'ebeem-Kalender") + ",\n";
-  aus += "  \"static_data\": {\n";
+// The year's week and its months, named as in `jahr`.
+void jahresdaten_anhaengen(std::string& aus, std::int32_t jahr) {
   aus += "    \"year_data\": {\n";
   aus += "      \"first_day\": 1,\n";
   aus += "      \"overflow\": true,\n";
@@ -90,7 +90,7 @@ std::string fantasy_kalender(TDate heute) {
   aus += "],\n";
   aus += "      \"timespans\": [\n";
   for (int m = 0; m < monate_je_jahr; ++m) {
-    const JebeemDatum erster{1, m / anzahl_namen, m % anzahl_namen, d.jahr};
+    const JebeemDatum erster{1, m / anzahl_namen, m % anzahl_namen, jahr};
     aus +=
         "        {\"name\": " + json_text(monatsname(erster)) +
         ", \"type\": \"month\", \"length\": " + std::to_string(tage_je_monat) +
@@ -100,7 +100,10 @@ std::string fantasy_kalender(TDate heute) {
   aus += "      ],\n";
   aus += "      \"leap_days\": []\n";
   aus += "    },\n";
-  aus += "    \"moons\": [],\n";
+}
+
+// The one era, from year 1 on.
+void zeitrechnung_anhaengen(std::string& aus) {
   aus += "    \"eras\": [\n";
   aus += "      {\n";
   aus += "        \"name\": " + json_text(zeitrechnung) + ",\n";
@@ -108,10 +111,7 @@ std::string fantasy_kalender(TDate heute) {
   // years by; Fantasy-Calendar's import reads "format".
   aus += "        \"formatting\": " + json_text(jahresformat) + ",\n";
   aus += "        \"format\": " + json_text(jahresformat) + ",\n";
-  aus += "        \"description\": " +
-         json_text("Der " + tmj_text(tiedatum) + " ist der " +
-                   std::string(tietag_text) + ".") +
-         ",\n";
+  aus += "        \"description\": " + json_text(bezugssatz()) + ",\n";
   aus +=
       "        \"settings\": {\"use_custom_format\": true, "
       "\"show_as_event\": false, \"event_category_id\": -1, "
@@ -122,6 +122,37 @@ std::string fantasy_kalender(TDate heute) {
       std::to_string(epoche(1, 0, 1)) + "}\n";
   aus += "      }\n";
   aus += "    ],\n";
+}
+
+// The yearly events: the year's first day and the tie day's anniversary.
+void ereignisse_anhaengen(std::string& aus) {
+  aus += "  \"events\": [\n";
+  const Ereignis ereignisse[] = {
+      {"Jahresbeginn",
+       "Der 1. Nargo'nargo, der erste Tag jedes J'ebeem-Jahres."},
+      {"Jahrestag des Bezugstags",
+       bezugssatz() + " An diesem Tag sind beide Kalender verbunden."},
+  };
+  for (std::size_t i = 0; i < std::size(ereignisse); ++i) {
+    ereignis_anhaengen(aus, ereignisse[i]);
+    aus += i + 1 < std::size(ereignisse) ? ",\n" : "\n";
+  }
+  aus += "  ],\n";
+}
+
+}  // namespace
+
+std::string fantasy_kalender(TDate heute) {
+  const JebeemDatum d = nach_jebeem(heute, tiedatum).datum;
+  const int monat = d.monat1 * anzahl_namen + d.monat2;
+
+  std::string aus;
+  aus += "{\n";
+  aus += "  \"name\": " + json_text("J'ebeem-Kalender") + ",\n";
+  aus += "  \"static_data\": {\n";
+  jahresdaten_anhaengen(aus, d.jahr);
+  aus += "    \"moons\": [],\n";
+  zeitrechnung_anhaengen(aus);
   aus += "    \"settings\": {\"year_zero_exists\": true}\n";
   aus += "  },\n";
   aus += "  \"dynamic_data\": {\"year\": " + std::to_string(d.jahr) +
@@ -129,20 +160,7 @@ std::string fantasy_kalender(TDate heute) {
          ", \"day\": " + std::to_string(d.tag) +
          ", \"epoch\": " + std::to_string(epoche(d.jahr, monat, d.tag)) +
          ", \"current_era\": 0},\n";
-  aus += "  \"events\": [\n";
-  const std::string bezug = "Der " + tmj_text(tiedatum) + " ist der " +
-                            std::string(tietag_text) + ".";
-  const Ereignis ereignisse[] = {
-      {"Jahresbeginn",
-       "Der 1. Nargo'nargo, der erste Tag jedes J'ebeem-Jahres."},
-      {"Jahrestag des Bezugstags",
-       bezug + " An diesem Tag sind beide Kalender verbunden."},
-  };
-  for (std::size_t i = 0; i < std::size(ereignisse); ++i) {
-    ereignis_anhaengen(aus, ereignisse[i]);
-    aus += i + 1 < std::size(ereignisse) ? ",\n" : "\n";
-  }
-  aus += "  ],\n";
+  ereignisse_anhaengen(aus);
   aus += "  \"categories\": []\n";
   aus += "}\n";
   return aus;

@@ -41,7 +41,10 @@ export interface JebeemErgebnis extends JebeemDatum {
 /** A J'ebeem date read from a text, with its Gregorian day. */
 export interface GelesenesDatum extends JebeemDatum {
   monat: string;
-  /** null when the date lies outside 01.01.0001 to 31.12.9999. */
+  /**
+   * null when the date lies outside 01.01.0001 to 31.12.9999; a year
+   * beyond -2147483648 to 2147483647 is refused (AUSSERHALB).
+   */
   gregorianisch: GregorianischerTag | null;
 }
 
@@ -91,7 +94,8 @@ export function nachGregorianisch(datum: JebeemDatum): GregorianischerTag;
 /**
  * A J'ebeem date typed as text, read as `jebeem -r` reads it:
  * "6. Vriha'vriha 524", "6. Vriha'vriha 524 nach der stummen Zeit".
- * @throws {JebeemFehler} KEIN_JEBEEM_DATUM, KEIN_TEXT
+ * @throws {JebeemFehler} KEIN_JEBEEM_DATUM, KEIN_TEXT, AUSSERHALB (a year
+ * beyond 32 bits)
  */
 export function ausJebeemText(text: string): GelesenesDatum;
 /**
@@ -101,11 +105,17 @@ export function ausJebeemText(text: string): GelesenesDatum;
 export function nachJebeemAlle(tage: readonly Tag[]): JebeemErgebnis[];
 /** Every day from `von` to `bis`, both included, in one walk. */
 export function nachJebeemBereich(von: Tag, bis: Tag): JebeemErgebnis[];
-/** The J'ebeem month sheet of the page: `versatz` months from `datum`'s. */
+/**
+ * The J'ebeem month sheet of the page: `versatz` (a whole number, 0 when
+ * left out) months from `datum`'s; a day of `tage` is null where it lies
+ * outside 01.01.0001 to 31.12.9999.
+ * @throws {JebeemFehler} KEIN_JEBEEM_DATUM, KEINE_GANZE_ZAHL, FALSCHER_TYP,
+ * AUSSERHALB (the month holds no day of the range)
+ */
 export function monatsblatt(datum: JebeemDatum, versatz?: number): {
   titel: string; monat1: number; monat2: number; jahr: number;
   ausserhalb: string; tage: (GregorianischerTag | null)[];
-} | null;
+};
 /** The calendar as a Fantasy-Calendar JSON file, the day as its current. */
 export function fantasyKalender(tag: Tag): string;
 export function fantasyKalender(jahr: number, monat: number, tag: number):

@@ -13,6 +13,10 @@
 // through this glue (emscripten's convention for C++ exceptions without
 // native WebAssembly exceptions): the functions below keep its books, as
 // the module's imports.
+//
+// Over 400 lines because the glue is one ES module: the package's entries
+// and the page's bundle import this one file. The exceptions' books and
+// the heap come first, the calendar's calls after.
 
 // The codes of modul.cpp, by number; KEINE_GANZE_ZAHL, KEIN_TEXT and
 // FALSCHER_TYP (an argument of a kind the function does not take) are
@@ -28,135 +32,157 @@ function fehler(code, satz) {
   return f;
 }
 
-// The module's imports: the C++ exceptions' books and the heap's growth.
-// `w` is the instance's exports, once there.
-function einfuhren(w) {
-  let zuletzt = 0;  // the exception thrown last
-  let rueckgabe = 0;  // the second result of a catch, for getTempRet0
-  const gefangen = [];  // the catches open, innermost last
-  const i32 = () => new Int32Array(w.e.memory.buffer);
-  const u8 = () => new Uint8Array(w.e.memory.buffer);
-  // An exception's header before its object (16 bytes): references,
-  // type, destructor, caught, thrown again.
-  const kopf = (p) => p - 16;
-  const tabelle = (i) => w.e.__indirect_function_table.get(i);
+// An exception's header before its object (16 bytes): references,
+// type, destructor, caught, thrown again.
+const kopf = (p) => p - 16;
 
-  // A catch's record, 8 bytes: the exception, its address as caught.
-  function fang(passend) {
-    const wurf = zuletzt;
-    rueckgabe = 0;
-    if (!wurf) return 0;
-    const fang = w.e.malloc(8);
-    i32()[fang >> 2] = wurf;
-    i32()[(fang >> 2) + 1] = wurf;
-    const typ = i32()[(kopf(wurf) >> 2) + 1];
-    if (!typ) return fang;
-    for (const t of passend) {
-      if (t === 0 || t === typ) break;
-      if (w.e.__cxa_can_catch(t, typ, fang + 4)) {
-        rueckgabe = t;
-        return fang;
-      }
-    }
-    rueckgabe = typ;
-    return fang;
-  }
+// The books of the C++ exceptions in flight. `w` is the instance's
+// exports, once there.
+function ausnahmebuch(w) {
+  return {
+    w,
+    zuletzt: 0,  // the exception thrown last
+    rueckgabe: 0,  // the second result of a catch, for getTempRet0
+    gefangen: [],  // the catches open, innermost last
+    i32: () => new Int32Array(w.e.memory.buffer),
+    u8: () => new Uint8Array(w.e.memory.buffer),
+    tabelle: (i) => w.e.__indirect_function_table.get(i),
+  };
+}
 
-  function freigeben(wurf) {
-    const k = kopf(wurf);
-    const h = i32();
-    if (--h[k >> 2] === 0 && !u8()[k + 13]) {
-      const zerstoerer = h[(k >> 2) + 2];
-      if (zerstoerer) tabelle(zerstoerer)(wurf);
-      w.e.free(k);
+// A catch's record, 8 bytes: the exception, its address as caught.
+function fang(b, passend) {
+  const wurf = b.zuletzt;
+  b.rueckgabe = 0;
+  if (!wurf) return 0;
+  const fang = b.w.e.malloc(8);
+  b.i32()[fang >> 2] = wurf;
+  b.i32()[(fang >> 2) + 1] = wurf;
+  const typ = b.i32()[(kopf(wurf) >> 2) + 1];
+  if (!typ) return fang;
+  for (const t of passend) {
+    if (t === 0 || t === typ) break;
+    if (b.w.e.__cxa_can_catch(t, typ, fang + 4)) {
+      b.rueckgabe = t;
+      return fang;
     }
   }
+  b.rueckgabe = typ;
+  return fang;
+}
 
-  const env = {
-    __cxa_allocate_exception: (groesse) => w.e.malloc(groesse + 16) + 16,
-    __cxa_free_exception: (p) => w.e.free(kopf(p)),
+function freigeben(b, wurf) {
+  const k = kopf(wurf);
+  const h = b.i32();
+  if (--h[k >> 2] === 0 && !b.u8()[k + 13]) {
+    const zerstoerer = h[(k >> 2) + 2];
+    if (zerstoerer) b.tabelle(zerstoerer)(wurf);
+    b.w.e.free(k);
+  }
+}
+
+// The imports that throw, catch and free C++ exceptions.
+function ausnahmeEinfuhren(b) {
+  const e = () => b.w.e;
+  return {
+    __cxa_allocate_exception: (groesse) => e().malloc(groesse + 16) + 16,
+    __cxa_free_exception: (p) => e().free(kopf(p)),
     __cxa_throw(p, typ, zerstoerer) {
       const k = kopf(p) >> 2;
-      const h = i32();
+      const h = b.i32();
       h[k] = 0;
       h[k + 1] = typ;
       h[k + 2] = zerstoerer;
-      u8().fill(0, (k << 2) + 12, (k << 2) + 14);
-      zuletzt = p;
+      b.u8().fill(0, (k << 2) + 12, (k << 2) + 14);
+      b.zuletzt = p;
       throw p;
     },
-    __cxa_find_matching_catch_2: (...t) => fang(t),
-    __cxa_find_matching_catch_3: (...t) => fang(t),
+    __cxa_find_matching_catch_2: (...t) => fang(b, t),
+    __cxa_find_matching_catch_3: (...t) => fang(b, t),
     __cxa_begin_catch(f) {
-      const wurf = i32()[f >> 2];
+      const wurf = b.i32()[f >> 2];
       const k = kopf(wurf);
-      u8()[k + 12] = 1;
-      u8()[k + 13] = 0;
-      gefangen.push(f);
-      i32()[k >> 2] += 1;
-      if (w.e.__cxa_is_pointer_type(i32()[(k >> 2) + 1])) {
-        return i32()[wurf >> 2];
+      b.u8()[k + 12] = 1;
+      b.u8()[k + 13] = 0;
+      b.gefangen.push(f);
+      b.i32()[k >> 2] += 1;
+      if (e().__cxa_is_pointer_type(b.i32()[(k >> 2) + 1])) {
+        return b.i32()[wurf >> 2];
       }
-      return i32()[(f >> 2) + 1] || wurf;
+      return b.i32()[(f >> 2) + 1] || wurf;
     },
     __cxa_end_catch() {
-      w.e.setThrew(0, 0);
-      const f = gefangen.pop();
-      freigeben(i32()[f >> 2]);
-      w.e.free(f);
-      zuletzt = 0;
+      e().setThrew(0, 0);
+      const f = b.gefangen.pop();
+      freigeben(b, b.i32()[f >> 2]);
+      e().free(f);
+      b.zuletzt = 0;
     },
     __resumeException(f) {
-      const wurf = i32()[f >> 2];
-      if (!zuletzt) zuletzt = wurf;
-      w.e.free(f);
+      const wurf = b.i32()[f >> 2];
+      if (!b.zuletzt) b.zuletzt = wurf;
+      e().free(f);
       throw wurf;
     },
-    getTempRet0: () => rueckgabe,
+    getTempRet0: () => b.rueckgabe,
     llvm_eh_typeid_for: (typ) => typ,
-    emscripten_resize_heap(bedarf) {
-      const speicher = w.e.memory;
-      const seiten = Math.ceil(((bedarf >>> 0) - speicher.buffer.byteLength) /
-                               65536);
-      try {
-        speicher.grow(Math.max(seiten, speicher.buffer.byteLength >>> 17));
-        return 1;
-      } catch {
-        try {
-          speicher.grow(seiten);
-          return 1;
-        } catch {
-          return 0;
-        }
-      }
-    },
-    abort() {
-      throw new Error("jebeem-kalender: Abbruch im WebAssembly-Modul.");
-    },
   };
-  // invoke_SIGNATUR(index, ...): the call through the table that may throw
-  // a C++ exception, which goes back to the C++ side as setThrew.
-  return {
-    env: new Proxy(env, {
-      get(ziel, name) {
-        if (name in ziel) return ziel[name];
-        if (typeof name !== "string" || !name.startsWith("invoke_")) {
+}
+
+// The heap grown to `bedarf` bytes: 1, or 0 when memory runs out.
+function heapWachsen(speicher, bedarf) {
+  const seiten = Math.ceil(((bedarf >>> 0) - speicher.buffer.byteLength) /
+                           65536);
+  try {
+    speicher.grow(Math.max(seiten, speicher.buffer.byteLength >>> 17));
+    return 1;
+  } catch {
+    try {
+      speicher.grow(seiten);
+      return 1;
+    } catch {
+      return 0;
+    }
+  }
+}
+
+// invoke_SIGNATUR(index, ...): the call through the table that may throw
+// a C++ exception, which goes back to the C++ side as setThrew.
+function mitAufrufen(b, env) {
+  return new Proxy(env, {
+    get(ziel, name) {
+      if (name in ziel) return ziel[name];
+      if (typeof name !== "string" || !name.startsWith("invoke_")) {
+        return undefined;
+      }
+      return (index, ...argumente) => {
+        const stapel = b.w.e.stackSave();
+        try {
+          return b.tabelle(index)(...argumente);
+        } catch (e) {
+          b.w.e.stackRestore(stapel);
+          if (typeof e !== "number") throw e;
+          b.w.e.setThrew(1, 0);
           return undefined;
         }
-        return (index, ...argumente) => {
-          const stapel = w.e.stackSave();
-          try {
-            return tabelle(index)(...argumente);
-          } catch (e) {
-            w.e.stackRestore(stapel);
-            if (typeof e !== "number") throw e;
-            w.e.setThrew(1, 0);
-            return undefined;
-          }
-        };
+      };
+    },
+    has: (ziel, name) => name in ziel ||
+      (typeof name === "string" && name.startsWith("invoke_")),
+  });
+}
+
+// The module's imports: the C++ exceptions' books and the heap's growth.
+// `w` is the instance's exports, once there.
+function einfuhren(w) {
+  const b = ausnahmebuch(w);
+  return {
+    env: mitAufrufen(b, {
+      ...ausnahmeEinfuhren(b),
+      emscripten_resize_heap: (bedarf) => heapWachsen(w.e.memory, bedarf),
+      abort() {
+        throw new Error("jebeem-kalender: Abbruch im WebAssembly-Modul.");
       },
-      has: (ziel, name) => name in ziel ||
-        (typeof name === "string" && name.startsWith("invoke_")),
     }),
   };
 }
@@ -214,160 +240,221 @@ export function ausBase64(text) {
   return Uint8Array.from(globalThis.Buffer.from(text, "base64"));
 }
 
-function kalenderAus(e) {
-  const kodierer = new TextEncoder();
-  const dekodierer = new TextDecoder();
+const zahl = (x) => (typeof x === "number" ? x : NaN);
 
-  function antworttext() {
-    return dekodierer.decode(new Uint8Array(e.memory.buffer, e.jb_antwort(),
-                                            e.jb_antwortlaenge()));
+function textPruefen(text, wer) {
+  if (typeof text !== "string") {
+    throw fehler("KEIN_TEXT", wer + " erwartet einen Text.");
   }
+}
+
+// A Gregorian day as the functions take it: numbers jahr, monat, tag;
+// {jahr, monat, tag}; [jahr, monat, tag]; a Date (its local calendar
+// day); a text as `jebeem` reads a day ("30.04.2272", the ISO date
+// "2272-04-30"; a time after it is refused, as everywhere, and so are
+// "heute", "gestern" and "morgen": the caller passes a Date). Gives
+// [jahr, monat, tag] or the text to read.
+function tagAus(x, monat, tag) {
+  if (typeof x === "number" || monat !== undefined || tag !== undefined) {
+    return [zahl(x), zahl(monat), zahl(tag)];
+  }
+  if (Array.isArray(x)) return [zahl(x[0]), zahl(x[1]), zahl(x[2])];
+  if (x instanceof Date) {
+    let zeit;
+    try {
+      zeit = Date.prototype.getTime.call(x);
+    } catch {
+      throw fehler("FALSCHER_TYP", "Das Objekt gibt sich als Date aus, " +
+                   "ist aber keines.");
+    }
+    if (Number.isNaN(zeit)) {
+      throw fehler("KEIN_DATUM", "Das Date-Objekt enthält keinen Zeitpunkt.");
+    }
+    return [x.getFullYear(), x.getMonth() + 1, x.getDate()];
+  }
+  if (typeof x === "string") return x;
+  if (x !== null && typeof x === "object") {
+    return [zahl(x.jahr), zahl(x.monat), zahl(x.tag)];
+  }
+  throw fehler("FALSCHER_TYP", "Erwartet wird ein gregorianischer " +
+               "Tag: jahr, monat, tag, ein Date oder ein Text.");
+}
+
+// The module's exports `e` and the texts and numbers going in and out.
+class Modul {
+  constructor(e) {
+    this.e = e;
+    this.kodierer = new TextEncoder();
+    this.dekodierer = new TextDecoder();
+    this.grund = JSON.parse((e.jb_grunddaten(), this.antworttext()));
+  }
+
+  // A call into the module may grow its memory, which detaches every view
+  // of the memory taken before: each view below is taken after the calls.
+  antworttext() {
+    const e = this.e;
+    const ort = e.jb_antwort();
+    const laenge = e.jb_antwortlaenge();
+    return this.dekodierer.decode(new Uint8Array(e.memory.buffer, ort,
+                                                 laenge));
+  }
+
   // The answer of a call that gave `code`: its JSON, or its error thrown.
-  function antwort(code) {
-    if (code !== 0) throw fehler(CODES[code], antworttext());
-    return JSON.parse(antworttext());
-  }
-  function eingeben(text) {
-    const bytes = kodierer.encode(text);
-    const ziel = e.jb_eingabe(bytes.length);
-    new Uint8Array(e.memory.buffer, ziel, bytes.length).set(bytes);
-  }
-  const zahl = (x) => (typeof x === "number" ? x : NaN);
-  function textPruefen(text, wer) {
-    if (typeof text !== "string") {
-      throw fehler("KEIN_TEXT", wer + " erwartet einen Text.");
-    }
+  antwort(code) {
+    if (code !== 0) throw fehler(CODES[code], this.antworttext());
+    return JSON.parse(this.antworttext());
   }
 
-  // A Gregorian day as the functions take it: numbers jahr, monat, tag;
-  // {jahr, monat, tag}; [jahr, monat, tag]; a Date (its local calendar
-  // day); a text as `jebeem` reads a day ("30.04.2272", the ISO date
-  // "2272-04-30"; a time after it is refused, as everywhere, and so are
-  // "heute", "gestern" and "morgen": the caller passes a Date). Gives
-  // [jahr, monat, tag] or the text to read.
-  function tagAus(x, monat, tag) {
-    if (typeof x === "number" || monat !== undefined || tag !== undefined) {
-      return [zahl(x), zahl(monat), zahl(tag)];
-    }
-    if (Array.isArray(x)) return [zahl(x[0]), zahl(x[1]), zahl(x[2])];
-    if (x instanceof Date) {
-      if (Number.isNaN(x.getTime())) {
-        throw fehler("KEIN_DATUM", "Das Date-Objekt enthält keinen Zeitpunkt.");
-      }
-      return [x.getFullYear(), x.getMonth() + 1, x.getDate()];
-    }
-    if (typeof x === "string") return x;
-    if (x !== null && typeof x === "object") {
-      return [zahl(x.jahr), zahl(x.monat), zahl(x.tag)];
-    }
-    throw fehler("FALSCHER_TYP", "Erwartet wird ein gregorianischer " +
-                 "Tag: jahr, monat, tag, ein Date oder ein Text.");
+  eingeben(text) {
+    const bytes = this.kodierer.encode(text);
+    const ziel = this.e.jb_eingabe(bytes.length);
+    new Uint8Array(this.e.memory.buffer, ziel, bytes.length).set(bytes);
   }
 
   // The batches' answer: `anzahl` days, seven numbers and a line each.
-  function tageLesen(anzahl, ergebnisse) {
-    const n = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 7 * anzahl);
-    const zeilen = antworttext().split("\n");
+  tageLesen(anzahl, ergebnisse) {
+    const e = this.e;
+    const zeilen = this.antworttext().split("\n");
+    const ort = e.jb_liste_zahlen();
+    const n = new Int32Array(e.memory.buffer, ort, 7 * anzahl);
     for (let i = 0, k = 0; i < anzahl; ++i, k += 7) {
       ergebnisse.push({
         tag: n[k], monat1: n[k + 1], monat2: n[k + 2], jahr: n[k + 3],
-        monat: grund.monate[10 * n[k + 1] + n[k + 2]], text: zeilen[i],
+        monat: this.grund.monate[10 * n[k + 1] + n[k + 2]], text: zeilen[i],
         gregorianisch: { jahr: n[k + 4], monat: n[k + 5], tag: n[k + 6] },
       });
     }
     return ergebnisse;
   }
+
   // The days `tage` into the number buffer, three numbers each.
   // A text that is no day throws with its position, `wo` of its index.
-  function zahlenEingeben(tage, wo) {
+  zahlenEingeben(tage, wo) {
     const zahlen = new Float64Array(tage.length * 3);
     tage.forEach((t, i) => {
       try {
         let d = tagAus(t);
-        if (typeof d === "string") d = tagAusText(d);
+        if (typeof d === "string") d = this.tagAusText(d);
         zahlen.set(d, 3 * i);
       } catch (f) {
         if (f.code) f.index = wo(i);
         throw f;
       }
     });
-    new Float64Array(e.memory.buffer, e.jb_zahlen(zahlen.length),
-                     zahlen.length).set(zahlen);
+    const ziel = this.e.jb_zahlen(zahlen.length);
+    new Float64Array(this.e.memory.buffer, ziel, zahlen.length).set(zahlen);
   }
-  function tagAusText(text) {
-    eingeben(text);
-    const g = antwort(e.jb_nach_jebeem_text()).gregorianisch;
+
+  tagAusText(text) {
+    this.eingeben(text);
+    const g = this.antwort(this.e.jb_nach_jebeem_text()).gregorianisch;
     return [g.jahr, g.monat, g.tag];
   }
-  function listenfehler(code, wo) {
-    const i = new Int32Array(e.memory.buffer, e.jb_liste_zahlen(), 1)[0];
-    const f = fehler(CODES[code], antworttext());
+
+  listenfehler(code, wo) {
+    const e = this.e;
+    const ort = e.jb_liste_zahlen();
+    const i = new Int32Array(e.memory.buffer, ort, 1)[0];
+    const f = fehler(CODES[code], this.antworttext());
     f.index = wo(i);
     return f;
   }
+}
 
-  const grund = JSON.parse((e.jb_grunddaten(), antworttext()));
-
-  return Object.freeze({
+// The calls of one day or one date.
+function einzelneTage(m) {
+  const e = m.e;
+  return {
     nachJebeem(x, monat, tag) {
       const d = tagAus(x, monat, tag);
       if (typeof d === "string") {
-        eingeben(d);
-        return antwort(e.jb_nach_jebeem_text());
+        m.eingeben(d);
+        return m.antwort(e.jb_nach_jebeem_text());
       }
-      return antwort(e.jb_nach_jebeem(...d));
+      return m.antwort(e.jb_nach_jebeem(...d));
     },
     nachGregorianisch(datum) {
       if (datum === null || typeof datum !== "object") {
         throw fehler("FALSCHER_TYP", "Erwartet wird ein J'ebeem-Datum " +
                      "{ tag, monat1, monat2, jahr }.");
       }
-      return antwort(e.jb_nach_gregorianisch(
+      return m.antwort(e.jb_nach_gregorianisch(
           zahl(datum.tag), zahl(datum.monat1), zahl(datum.monat2),
           zahl(datum.jahr)));
     },
     ausJebeemText(text) {
       textPruefen(text, "ausJebeemText");
-      eingeben(text);
-      return antwort(e.jb_aus_jebeem_text());
+      m.eingeben(text);
+      return m.antwort(e.jb_aus_jebeem_text());
     },
+  };
+}
+
+// The calls of many days at once.
+function vieleTage(m) {
+  const e = m.e;
+  return {
     nachJebeemAlle(tage) {
       if (!Array.isArray(tage)) {
         throw fehler("FALSCHER_TYP", "nachJebeemAlle erwartet eine " +
                      "Liste von Tagen.");
       }
-      zahlenEingeben(tage, (i) => i);
+      m.zahlenEingeben(tage, (i) => i);
       const code = e.jb_liste(tage.length);
-      if (code !== 0) throw listenfehler(code, (i) => i);
-      return tageLesen(tage.length, []);
+      if (code !== 0) throw m.listenfehler(code, (i) => i);
+      return m.tageLesen(tage.length, []);
     },
     nachJebeemBereich(von, bis) {
-      zahlenEingeben([von, bis], (i) => (i === 0 ? "von" : "bis"));
+      m.zahlenEingeben([von, bis], (i) => (i === 0 ? "von" : "bis"));
       const code = e.jb_bereich_anfang();
-      if (code !== 0) throw listenfehler(code, (i) => (i === 0 ? "von" : "bis"));
+      if (code !== 0) {
+        throw m.listenfehler(code, (i) => (i === 0 ? "von" : "bis"));
+      }
       const ergebnisse = [];
-      for (let rest = Number(antworttext()); rest > 0;) {
+      for (let rest = Number(m.antworttext()); rest > 0;) {
         const n = e.jb_bereich_weiter(Math.min(rest, 65536));
-        tageLesen(n, ergebnisse);
+        m.tageLesen(n, ergebnisse);
         rest -= n;
       }
       return ergebnisse;
     },
+  };
+}
+
+// The month sheet, the Fantasy-Calendar file and the window's fields.
+function blaetterUndFelder(m) {
+  const e = m.e;
+  return {
     monatsblatt(datum, versatz = 0) {
-      return antwort(e.jb_monatsblatt(Number(datum.tag), datum.monat1,
-                                      datum.monat2, datum.jahr, versatz));
+      if (datum === null || typeof datum !== "object") {
+        throw fehler("FALSCHER_TYP", "Erwartet wird ein J'ebeem-Datum " +
+                     "{ tag, monat1, monat2, jahr }.");
+      }
+      return m.antwort(e.jb_monatsblatt(zahl(datum.tag), zahl(datum.monat1),
+                                        zahl(datum.monat2), zahl(datum.jahr),
+                                        zahl(versatz)));
     },
     fantasyKalender(x, monat, tag) {
       let d = tagAus(x, monat, tag);
-      if (typeof d === "string") d = tagAusText(d);
+      if (typeof d === "string") d = m.tagAusText(d);
       const code = e.jb_fantasy_kalender(...d);
-      if (code !== 0) antwort(code);
-      return antworttext();
+      if (code !== 0) m.antwort(code);
+      return m.antworttext();
     },
     ausFeldern(felder) {
-      eingeben(String(felder.tag) + "\0" + String(felder.jahr));
-      return antwort(e.jb_aus_feldern(felder.monat1, felder.monat2));
+      m.eingeben(String(felder.tag) + "\0" + String(felder.jahr));
+      return m.antwort(e.jb_aus_feldern(felder.monat1, felder.monat2));
     },
+  };
+}
+
+function kalenderAus(e) {
+  const m = new Modul(e);
+  const grund = m.grund;
+  return Object.freeze({
+    ...einzelneTage(m),
+    ...vieleTage(m),
+    ...blaetterUndFelder(m),
     monatsnamen: Object.freeze(grund.monatsnamen),
     kleineNamen: Object.freeze(grund.klein),
     tage: Object.freeze(grund.tage),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calendar library for JavaScript: plain C functions over WebAssembly,
-// for the glue in modul.mjs, which the npm package, the page and every
+// for the glue in kern.mjs, which the npm package, the page and every
 // other user of the module share.
 //
 // A call hands its texts over in the input buffer (jb_eingabe) and its
@@ -21,6 +21,10 @@
 // the Gregorian jahr, monat, tag; and the day's text as a line into the
 // answer. Numbers arrive as JavaScript numbers (doubles) and are checked
 // here.
+//
+// Over 400 lines because this is the module's whole interface: every
+// function JavaScript can call, one after the other, so that what crosses
+// into WebAssembly is read in one place.
 #include <emscripten/emscripten.h>
 
 #include <cmath>
@@ -292,7 +296,8 @@ EMSCRIPTEN_KEEPALIVE int jb_aus_feldern(int monat1, int monat2) {
 EMSCRIPTEN_KEEPALIVE int jb_aus_jebeem_text() {
   const jebeem::Gelesen<jebeem::JebeemDatum> d = jebeem::lies_jebeem(
       jebeem::ohne_leerraum(eingabe), jebeem::Zitierweise::lesbar);
-  if (!d) return melden(kein_jebeem_datum, d.meldung());
+  // A year beyond 32 bits is read as out of range, as `jebeem -r` says.
+  if (!d) return melden(code_von(d.meldung(), kein_jebeem_datum), d.meldung());
   antwort.clear();
   json_jebeem(antwort, *d);
   antwort += "\"gregorianisch\":";
@@ -309,13 +314,39 @@ EMSCRIPTEN_KEEPALIVE int jb_aus_jebeem_text() {
 // The month sheet: the J'ebeem month `versatz` months from the one of the
 // given date, {titel, monat1, monat2, jahr, ausserhalb, tage}, with tage
 // the 15 days as {jahr, monat, tag} or null outside 01.01.0001..31.12.9999,
-// and `ausserhalb` the note for those; null for names outside 0..9.
-EMSCRIPTEN_KEEPALIVE int jb_monatsblatt(int tag, int monat1, int monat2,
-                                        int jahr, int versatz) {
-  jebeem::JebeemDatum d{tag, monat1, monat2, jahr};
-  antwort = "null";
-  if (!d.namen_gueltig()) return gut;
-  if (versatz != 0) d = jebeem::anderer_monat(d, versatz);
+// and `ausserhalb` the note for those. Refuses fields that are no whole
+// numbers or outside their ranges, and a month with no day in the range.
+EMSCRIPTEN_KEEPALIVE int jb_monatsblatt(double tag, double monat1,
+                                        double monat2, double jahr,
+                                        double versatz) {
+  std::int64_t t = 0, m1 = 0, m2 = 0, j = 0, v = 0;
+  if (!ganz(tag, t)) return typfehler("tag");
+  if (!ganz(monat1, m1)) return typfehler("monat1");
+  if (!ganz(monat2, m2)) return typfehler("monat2");
+  if (!ganz(jahr, j)) return typfehler("jahr");
+  if (!ganz(versatz, v)) return typfehler("versatz");
+  if (t < 1 || t > jebeem::tage_je_monat || m1 < 0 || m1 > 9 || m2 < 0 ||
+      m2 > 9) {
+    return melden(kein_jebeem_datum,
+                  "Ein J'ebeem-Datum hat einen Tag von 1 bis 15 und Namen an "
+                  "den Stellen 0 bis 9.");
+  }
+  // A year beyond 32 bits, or an offset farther than the range is long
+  // (some 243,500 months), leads to a month wholly outside it.
+  jebeem::JebeemDatum d{1, static_cast<std::int32_t>(m1),
+                        static_cast<std::int32_t>(m2),
+                        static_cast<std::int32_t>(j)};
+  bool drin = false;
+  if (j == d.jahr && v >= -10'000'000 && v <= 10'000'000) {
+    d = jebeem::anderer_monat(d, static_cast<int>(v));
+    for (const std::optional<jebeem::TDate>& s : jebeem::monatstage(d)) {
+      drin = drin || s.has_value();
+    }
+  }
+  if (!drin) {
+    return melden(ausserhalb,
+                  "Der Monat liegt ganz " + jebeem::ausserhalb_text() + ".");
+  }
   antwort = "{";
   json_feld(antwort, "titel", jebeem::monatstitel(d));
   json_feld(antwort, "ausserhalb", jebeem::ausserhalb_text());

@@ -38,16 +38,8 @@ if [ "${1:-}" = --drinnen ]; then
     >build/trixie-cmake.log || { cat build/trixie-cmake.log; exit 1; }
   cmake --build build/trixie -j "$jobs" >build/trixie-bau.log 2>&1 ||
     { cat build/trixie-bau.log; exit 1; }
-  # Orca 48 reads the window otherwise than Orca 43 (whole rows of the
-  # day grid, among others): not yet what a user must hear, so left out
-  # here, by name, until the window and its test are brought to it.
-  # wiki_test: a later revision imported into MediaWiki 1.43 is not made
-  # the current one.
-  ausgelassen='^(orca_test|wiki_test)$'
-  echo "Ausgelassen, weil unter Debian 13 noch falsch: orca_test (Orca 48)," \
-    "wiki_test (MediaWiki 1.43: die importierte spätere Fassung ist nicht die aktuelle)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir build/trixie \
-    --output-on-failure -j "$jobs" -E "$ausgelassen"
+    --output-on-failure -j "$jobs"
   echo "== Debian 13: Debian-Pakete mit ihren Tests"
   rm -rf build/trixie-bau
   mkdir -p build/trixie-bau/quelle
@@ -58,13 +50,10 @@ if [ "${1:-}" = --drinnen ]; then
     DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) \
     >build/trixie-deb.log 2>&1 || { cat build/trixie-deb.log; exit 1; }
   sed -n '/tests passed\|tests failed/p' build/trixie-deb.log
-  # The three packages (not the debug symbols debhelper adds). The GNOME
-  # Shell extension's is written for GNOME Shell 43 and cannot be
-  # installed beside Debian 13's GNOME Shell 48: checked on Debian 12 only,
-  # until it is written for both.
-  echo "Unter Debian 13 nicht geprüft: gnome-shell-extension-jebeem-datum" \
-    "(für GNOME Shell 43 geschrieben)"
+  # The three packages (not the debug symbols debhelper adds); the GNOME
+  # Shell extension's is the one for GNOME Shell 45 and later here.
   tests/paket_test.sh build/trixie-bau/jebeem-datum_*.deb \
+    build/trixie-bau/gnome-shell-extension-jebeem-datum_*.deb \
     build/trixie-bau/plasma-calendar-jebeem-datum_*.deb
   echo "== Debian 13: Pakete installiert, gestartet"
   apt-get install -y -qq --no-install-recommends ./build/trixie-bau/jebeem-datum_*.deb \

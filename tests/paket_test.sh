@@ -27,9 +27,13 @@ lintian_pruefen() {
   [ -z "$befund" ] || echo "$befund"
 }
 
-# Every dependency can be met from this system's archives.
+# Every dependency can be met from this system's archives, or from the
+# window's package among the packages checked (the GNOME Shell extension
+# asks its jebeem).
 installierbar() {
-  apt-get install -s -qq "$(realpath "$1")" >/dev/null
+  local mit=()
+  [ -z "$fensterpaket" ] || [ "$1" = "$fensterpaket" ] || mit=("$fensterpaket")
+  apt-get install -s -qq "$(realpath "$1")" "${mit[@]}" >/dev/null
 }
 
 fenster_paket() {
@@ -83,20 +87,29 @@ pruefe test -z "$(grep -Eio 'gnome|plasma|kf5|qt5' <<<"$abh" || true)"
 }
 
 gnome_paket() {
-  local paket=$1 uuid=jebeem-datum@jebeem-datum.invalid
+  local paket=$1 uuid=jebeem-datum@jebeem-datum.invalid abh
   local ordner=$wurzel/usr/share/gnome-shell/extensions/$uuid
-  for datei in metadata.json extension.js kalender.js stylesheet.css \
-      jebeem-kalender/index.mjs jebeem-kalender/kalender.mjs \
+  for datei in metadata.json extension.js anzeige.js einstellungen.js \
+      prefs.js stylesheet.css \
+      ../../../glib-2.0/schemas/org.gnome.shell.extensions.jebeem-datum.gschema.xml \
       ../../../doc/gnome-shell-extension-jebeem-datum/copyright; do
     pruefe test -f "$ordner/$datei"
   done
+  # JavaScript, CSS, JSON and the schema's XML only: nothing compiled.
+  pruefe test -z "$(find "$wurzel" -type f ! -name '*.js' ! -name '*.css' \
+    ! -name '*.json' ! -name '*.xml' ! -name copyright ! -name '*.gz')"
   pruefe test "$(dpkg-deb -f "$paket" Architecture)" = all
   # The folder is named by the uuid; the shell versions are the ones the
-  # package depends on.
+  # package depends on: 43 alone, or 45 and later.
+  abh=$(dpkg-deb -f "$paket" Depends)
   pruefe grep -q "\"uuid\": \"$uuid\"" "$ordner/metadata.json"
-  pruefe grep -q '"shell-version": \["43"\]' "$ordner/metadata.json"
-  pruefe grep -q 'gnome-shell (>= 43~), gnome-shell (<< 44~)' \
-    <<<"$(dpkg-deb -f "$paket" Depends)"
+  pruefe grep -q 'jebeem-datum (>= ' <<<"$abh"
+  if grep -q 'gnome-shell (>= 43~), gnome-shell (<< 44~)' <<<"$abh"; then
+    pruefe grep -q '"shell-version": \["43"\]' "$ordner/metadata.json"
+  else
+    pruefe grep -q 'gnome-shell (>= 45~)' <<<"$abh"
+    pruefe grep -q '"shell-version": \["45"' "$ordner/metadata.json"
+  fi
   pruefe installierbar "$paket"
   lintian_pruefen "$paket"
 }
@@ -132,6 +145,13 @@ plasma_paket() {
   pruefe installierbar "$paket"
   lintian_pruefen "$paket"
 }
+
+fensterpaket=""
+for paket in "$@"; do
+  if [ "$(dpkg-deb -f "$paket" Package)" = jebeem-datum ]; then
+    fensterpaket=$(realpath "$paket")
+  fi
+done
 
 for paket in "$@"; do
   rm -rf "${wurzel:?}"/*

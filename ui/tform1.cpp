@@ -28,7 +28,14 @@ TForm1::TForm1(QWidget* parent)
   ui->setupUi(this);
   // Message boxes opened over the window take its icon too.
   setWindowIcon(programmsymbol());
+  groessen_anpassen();
+  auswahl_einrichten();
+  befehle_verbinden();
+  menue_mit_f10_oeffnen();
+  FormCreate();
+}
 
+void TForm1::groessen_anpassen() {
   // Labels take the width of their text, keeping their place.
   for (QLabel* beschriftung : {ui->Label1, ui->Label2}) {
     beschriftung->resize(
@@ -40,7 +47,9 @@ TForm1::TForm1(QWidget* parent)
   // place.
   resize(fensterplan::client_breite,
          fensterplan::client_hoehe + ui->MainMenu1->sizeHint().height());
+}
 
+void TForm1::auswahl_einrichten() {
   // The pickers' ranges come with the commands that read them.
   for (const std::string& tag : jebeem::tagesliste()) {
     ui->cmb_tag->addItem(QString::fromStdString(tag));
@@ -52,7 +61,9 @@ TForm1::TForm1(QWidget* parent)
   // The calendar speaks German (tform1.ui) but starts the week on the
   // user's own first day.
   ui->kal_kalender->setFirstDayOfWeek(QLocale::system().firstDayOfWeek());
+}
 
+void TForm1::befehle_verbinden() {
   connect(ui->Button1, &QPushButton::clicked, this,
           &TForm1::ausfuehren<&TForm1::Button1Click>);
   connect(ui->Button2, &QPushButton::clicked, this,
@@ -61,9 +72,12 @@ TForm1::TForm1(QWidget* parent)
           &TForm1::ausfuehren<&TForm1::About1Click>);
   connect(ui->Beenden1, &QAction::triggered, this,
           &TForm1::ausfuehren<&TForm1::Beenden1Click>);
-  // F10 opens the menu, as in other programs; Alt alone does, too. Escape
-  // then closes it and leaves the menu bar, back to where the focus was
-  // (Qt would keep the menu bar in keyboard mode, as if Alt had opened it).
+}
+
+// F10 opens the menu, as in other programs; Alt alone does, too. Escape
+// then closes it and leaves the menu bar, back to where the focus was
+// (Qt would keep the menu bar in keyboard mode, as if Alt had opened it).
+void TForm1::menue_mit_f10_oeffnen() {
   connect(
       new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
         QMenuBar* leiste = ui->MainMenu1;
@@ -83,8 +97,6 @@ TForm1::TForm1(QWidget* parent)
             },
             Qt::SingleShotConnection);
       });
-
-  FormCreate();
 }
 
 TForm1::~TForm1() = default;

@@ -34,6 +34,12 @@ class TForm1 : public QMainWindow {
   void zentrieren();
 
  private:
+  // The constructor's steps, in its order.
+  void groessen_anpassen();
+  void auswahl_einrichten();
+  void befehle_verbinden();
+  void menue_mit_f10_oeffnen();
+
   void FormCreate();
   void MonatsnamenFuellen();
 

@@ -22,6 +22,11 @@
 //
 // The messages and character classes are not copied here: each is asked
 // of the library, so that the wiki reads and answers as the programs do.
+//
+// Over 400 lines because it is one build tool with the four jobs above,
+// each a section of its own below in that order (the export with the
+// SHA-1 MediaWiki checks its pages by), so that the build makes and runs
+// one program for the wiki.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -112,6 +117,11 @@ std::string g_meldung(std::string_view eingabe) {
 std::string j_meldung(std::string_view eingabe) {
   return vorlage(lies_jebeem(eingabe, Zitierweise::lesbar).meldung(), eingabe);
 }
+// The refusal of an input longer than the program reads, as it says it.
+std::string zu_lang_meldung() {
+  const std::string lang(laengste_eingabe + 1, 'x');
+  return vorlage(zu_lang(lang, Zitierweise::lesbar), lang);
+}
 
 bool liest_gregorianisch(std::string_view text, TDate erwartet) {
   const Gelesen<TDate> g = lies_gregorianisch(text);
@@ -122,38 +132,29 @@ bool liest_jebeem(std::string_view text, const JebeemDatum& erwartet) {
   return g && *g == erwartet;
 }
 
-int daten(const char* datei) {
-  std::ostringstream l;
-  l << "-- SPDX-License-Identifier: MIT\n"
-       "-- Die Daten des Moduls J'ebeem-Datum: Namen, Bezugstag, Texte,\n"
-       "-- Meldungen und die Zeichentabellen des Datumslesers. Beim Bau aus\n"
-       "-- der Kalenderbibliothek des Programms J'ebeem-Datum erzeugt; nicht\n"
-       "-- von Hand ändern (Änderungen gehören in die Bibliothek).\n"
-       "return {\n";
-  l << "  namen = {";
-  for (const std::string_view n : monatsnamen) l << lua_text(n) << ", ";
-  l << "},\n  kleine_namen = {";
-  for (int i = 0; i < anzahl_namen; ++i)
-    l << lua_text(kleingeschrieben(i)) << ", ";
-  l << "},\n";
-  // The pieces of a date text between its fields, taken from one.
-  {
-    const std::string text = datumstext({6, 3, 3, 524});
-    const std::size_t name1 = text.find("Vriha"),
-                      name2 = text.find("vriha", name1 + 5),
-                      jahr = text.find("524", name2 + 5);
-    if (!text.starts_with('6') || name1 == std::string::npos ||
-        name2 == std::string::npos || jahr == std::string::npos) {
-      std::cerr << "wiki_erzeugen: unerwarteter Datumstext " << text << "\n";
-      return 1;
-    }
-    l << "  nach_tag = " << lua_text(text.substr(1, name1 - 1)) << ",\n";
-    l << "  apostroph = " << lua_text(text.substr(name1 + 5, name2 - name1 - 5))
-      << ",\n";
-    l << "  vor_jahr = " << lua_text(text.substr(name2 + 5, jahr - name2 - 5))
-      << ",\n";
-    l << "  nachsatz = " << lua_text(text.substr(jahr + 3)) << ",\n";
+// The pieces of a date text between its fields, taken from one; false
+// when the text is not as expected.
+bool textstuecke_schreiben(std::ostream& l) {
+  const std::string text = datumstext({6, 3, 3, 524});
+  const std::size_t name1 = text.find("Vriha"),
+                    name2 = text.find("vriha", name1 + 5),
+                    jahr = text.find("524", name2 + 5);
+  if (!text.starts_with('6') || name1 == std::string::npos ||
+      name2 == std::string::npos || jahr == std::string::npos) {
+    std::cerr << "wiki_erzeugen: unerwarteter Datumstext " << text << "\n";
+    return false;
   }
+  l << "  nach_tag = " << lua_text(text.substr(1, name1 - 1)) << ",\n";
+  l << "  apostroph = " << lua_text(text.substr(name1 + 5, name2 - name1 - 5))
+    << ",\n";
+  l << "  vor_jahr = " << lua_text(text.substr(name2 + 5, jahr - name2 - 5))
+    << ",\n";
+  l << "  nachsatz = " << lua_text(text.substr(jahr + 3)) << ",\n";
+  return true;
+}
+
+// The calendar's numbers and the range.
+void zahlen_schreiben(std::ostream& l) {
   l << "  tietag_text = " << lua_text(tietag_text) << ",\n";
   l << "  tiedatum = " << static_cast<long>(tiedatum) << ",\n";
   l << "  tiejahr = " << tiejahr << ",\n";
@@ -169,8 +170,11 @@ int daten(const char* datei) {
   l << "},\n";
   l << "  ausserhalb = " << lua_text(ausserhalb_text()) << ",\n";
   l << "  zitatlaenge = " << zitatlaenge << ",\n";
+  l << "  laengste_eingabe = " << laengste_eingabe << ",\n";
+}
 
-  // The messages, "$1" for the quoted input.
+// The messages, "$1" for the quoted input.
+void meldungen_schreiben(std::ostream& l) {
   l << "  meldungen = {\n";
   l << "    form = " << lua_text(g_meldung("x")) << ",\n";
   l << "    ungueltig = " << lua_text(g_meldung("30.02.2272")) << ",\n";
@@ -185,9 +189,12 @@ int daten(const char* datei) {
     << ",\n";
   l << "    leer = " << lua_text(leeres_argument("")) << ",\n";
   l << "    nur_leerraum = " << lua_text(leeres_argument(" ")) << ",\n";
+  l << "    zu_lang = " << lua_text(zu_lang_meldung()) << ",\n";
   l << "  },\n";
+}
 
-  // The reader's characters, as the library classes them.
+// The reader's characters, as the library classes them.
+void zeichen_schreiben(std::ostream& l) {
   l << "  leerraum = "
     << bereiche([](char32_t c) { return ohne_leerraum(utf8(c)).empty(); }, 1)
     << ",\n";
@@ -233,6 +240,26 @@ int daten(const char* datei) {
     << ",\n";
   l << "  tageswort_marken = " << ja(tageswort("\u200Eheute ").has_value())
     << ",\n";
+}
+
+int daten(const char* datei) {
+  std::ostringstream l;
+  l << "-- SPDX-License-Identifier: MIT\n"
+       "-- Die Daten des Moduls J'ebeem-Datum: Namen, Bezugstag, Texte,\n"
+       "-- Meldungen und die Zeichentabellen des Datumslesers. Beim Bau aus\n"
+       "-- der Kalenderbibliothek des Programms J'ebeem-Datum erzeugt; nicht\n"
+       "-- von Hand ändern (Änderungen gehören in die Bibliothek).\n"
+       "return {\n";
+  l << "  namen = {";
+  for (const std::string_view n : monatsnamen) l << lua_text(n) << ", ";
+  l << "},\n  kleine_namen = {";
+  for (int i = 0; i < anzahl_namen; ++i)
+    l << lua_text(kleingeschrieben(i)) << ", ";
+  l << "},\n";
+  if (!textstuecke_schreiben(l)) return 1;
+  zahlen_schreiben(l);
+  meldungen_schreiben(l);
+  zeichen_schreiben(l);
   l << "}\n";
   std::ofstream aus(datei, std::ios::binary);
   aus << l.str();
@@ -351,11 +378,8 @@ std::string zeitstempel(long long sekunden) {
   return puffer;
 }
 
-int exportieren(int argc, char** argv) {
-  if (argc < 5 || (argc - 5) % 3 != 0) return 2;
-  const std::string zeit = zeitstempel(std::stoll(argv[3]));
-  const std::string version = argv[4];
-  std::ostringstream x;
+// The export's head: the wiki's name and its namespaces.
+void kopf_schreiben(std::ostream& x, const std::string& version) {
   x << "<mediawiki xmlns=\"http://www.mediawiki.org/xml/export-0.11/\" "
        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
        "xsi:schemaLocation=\"http://www.mediawiki.org/xml/export-0.11/ "
@@ -376,9 +400,43 @@ int exportieren(int argc, char** argv) {
        "      <namespace key=\"828\" case=\"first-letter\">Module</namespace>\n"
        "    </namespaces>\n"
        "  </siteinfo>\n";
+}
+
+// One page of the export, its revision made at `zeit`.
+void seite_schreiben(std::ostream& x, int id, const std::string& titel,
+                     const std::string& modell, const std::string& text,
+                     const std::string& zeit, const std::string& version) {
+  const int ns = titel.starts_with("Module:")     ? 828
+                 : titel.starts_with("Template:") ? 10
+                                                  : 0;
+  const bool lua = modell == "Scribunto";
+  const std::string pruefsumme = sha1_base36(text);
+  x << "  <page>\n"
+       "    <title>"
+    << xml(titel) << "</title>\n    <ns>" << ns << "</ns>\n    <id>" << id
+    << "</id>\n    <revision>\n      <id>" << id << "</id>\n      <timestamp>"
+    << zeit
+    << "</timestamp>\n      <contributor>\n"
+       "        <username>J'ebeem-Datum</username>\n"
+       "        <id>0</id>\n"
+       "      </contributor>\n"
+       "      <comment>J'ebeem-Datum "
+    << xml(version) << "</comment>\n      <model>" << modell
+    << "</model>\n      <format>" << (lua ? "text/plain" : "text/x-wiki")
+    << "</format>\n      <text bytes=\"" << text.size() << "\" sha1=\""
+    << pruefsumme << "\" xml:space=\"preserve\">" << xml(text)
+    << "</text>\n      <sha1>" << pruefsumme
+    << "</sha1>\n    </revision>\n  </page>\n";
+}
+
+int exportieren(int argc, char** argv) {
+  if (argc < 5 || (argc - 5) % 3 != 0) return 2;
+  const std::string zeit = zeitstempel(std::stoll(argv[3]));
+  const std::string version = argv[4];
+  std::ostringstream x;
+  kopf_schreiben(x, version);
   int id = 0;
   for (int i = 5; i < argc; i += 3) {
-    const std::string titel = argv[i], modell = argv[i + 1];
     std::ifstream ein(argv[i + 2], std::ios::binary);
     if (!ein) {
       std::cerr << "wiki_erzeugen: " << argv[i + 2] << " fehlt\n";
@@ -387,28 +445,7 @@ int exportieren(int argc, char** argv) {
     std::string text((std::istreambuf_iterator<char>(ein)),
                      std::istreambuf_iterator<char>());
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    const int ns = titel.starts_with("Module:")     ? 828
-                   : titel.starts_with("Template:") ? 10
-                                                    : 0;
-    const bool lua = modell == "Scribunto";
-    const std::string pruefsumme = sha1_base36(text);
-    ++id;
-    x << "  <page>\n"
-         "    <title>"
-      << xml(titel) << "</title>\n    <ns>" << ns << "</ns>\n    <id>" << id
-      << "</id>\n    <revision>\n      <id>" << id << "</id>\n      <timestamp>"
-      << zeit
-      << "</timestamp>\n      <contributor>\n"
-         "        <username>J'ebeem-Datum</username>\n"
-         "        <id>0</id>\n"
-         "      </contributor>\n"
-         "      <comment>J'ebeem-Datum "
-      << xml(version) << "</comment>\n      <model>" << modell
-      << "</model>\n      <format>" << (lua ? "text/plain" : "text/x-wiki")
-      << "</format>\n      <text bytes=\"" << text.size() << "\" sha1=\""
-      << pruefsumme << "\" xml:space=\"preserve\">" << xml(text)
-      << "</text>\n      <sha1>" << pruefsumme
-      << "</sha1>\n    </revision>\n  </page>\n";
+    seite_schreiben(x, ++id, argv[i], argv[i + 1], text, zeit, version);
   }
   x << "</mediawiki>\n";
   std::ofstream aus(argv[2], std::ios::binary);

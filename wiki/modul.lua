@@ -12,6 +12,11 @@
 -- Millionen Schritte je Aufruf, mehr, als ein Wiki an Rechenzeit gibt.)
 -- Ein Test des Programms vergleicht jeden Tag von 01.01.0001 bis
 -- 31.12.9999 in beide Richtungen mit der Bibliothek.
+--
+-- Länger als 400 Zeilen, weil ein Modul eine Wikiseite ist: der Leser der
+-- Eingaben, die Umrechnung und das Monatsblatt stehen auf dieser einen
+-- Seite, damit jede Vorlage nur sie lädt; die Daten stehen schon auf ihrer
+-- eigenen Seite.
 require('strict')
 
 local daten = mw.loadData("Module:J'ebeem-Datum/Daten")
@@ -122,7 +127,7 @@ end
 
 -- Der Text des J'ebeem-Datums der Tageszahl s; `kurz` ohne "nach der
 -- stummen Zeit", `verweis` (wenn angegeben) macht aus dem Monatsnamen
--- einen Link: verweis(name) gibt das Linkziel.
+-- einen Link: verweis(name) gibt ihn als Wikitext.
 local function jebeem_text(s, kurz, verweis)
 	local tag, m1, m2, jahr = jebeem_datum(s)
 	if s == daten.tiedatum and not kurz and not verweis then
@@ -130,9 +135,7 @@ local function jebeem_text(s, kurz, verweis)
 	end
 	local name = monatsname(m1, m2)
 	if verweis then
-		local ziel = verweis(name)
-		name = ziel == name and ("[[" .. name .. "]]")
-			or ("[[" .. ziel .. "|" .. name .. "]]")
+		name = verweis(name)
 	end
 	local nachsatz = ""
 	if not kurz then
@@ -584,17 +587,75 @@ local function argumente(frame)
 	return eltern and alle(eltern.args) or eigene
 end
 
--- Ob ein Schalter (kurz=ja, beide=ja, ...) gesetzt ist.
-local NEIN = { [""] = true, nein = true, no = true, ["0"] = true,
-	falsch = true, ["false"] = true }
-local function schalter(wert)
-	return wert ~= nil and not NEIN[string.lower(mw.text.trim(wert))]
+-- Die Werte eines Schalters (kurz=ja, beide=nein, ...), wie Vorlagen sie
+-- lesen; Groß- und Kleinschreibung zählen nicht.
+local JA_NEIN = { ja = true, j = true, yes = true, y = true, ["1"] = true,
+	["true"] = true, wahr = true, an = true, ein = true, on = true,
+	[""] = false, nein = false, n = false, no = false, ["0"] = false,
+	["false"] = false, falsch = false, aus = false, off = false }
+local JA_NEIN_TEXT = "ja oder nein"
+
+-- Ein Fehler beim Lesen der Argumente: wirft die Meldung, die die
+-- Vorlage als Fehler zeigt (fehlerfrei()).
+local ARGUMENTFEHLER = {}
+local function argumentfehler(text)
+	error({ [ARGUMENTFEHLER] = text }, 0)
 end
 
--- Ein Argument, wie es das Programm liest: HTML-Entitäten wie &nbsp; als
--- ihr Zeichen, so wie die Seite sie zeigt.
+-- Ob der Schalter `name` gesetzt ist; ein anderer Wert als ja oder nein
+-- ist ein Fehler.
+local function schalter(args, name)
+	local wert = args[name]
+	if wert == nil then
+		return false
+	end
+	local ja = JA_NEIN[string.lower(mw.text.trim(wert))]
+	if ja == nil then
+		argumentfehler(format("%s ist kein Wert für %s= (%s).",
+			zitiert(wert), name, JA_NEIN_TEXT))
+	end
+	return ja
+end
+
+-- Prüft, dass `args` nur die Parameter in `bekannt` nennt.
+local function nur_bekannte(args, bekannt)
+	local fremde = {}
+	for name in pairs(args) do
+		if not bekannt[name] then
+			fremde[#fremde + 1] = tostring(name)
+		end
+	end
+	if #fremde > 0 then
+		table.sort(fremde)
+		local liste = {}
+		for name in pairs(bekannt) do
+			liste[#liste + 1] = tostring(name)
+		end
+		table.sort(liste)
+		argumentfehler(format("%s ist kein Parameter dieser Vorlage "
+			.. "(bekannt: %s).", zitiert(fremde[1]), concat(liste, ", ")))
+	end
+end
+
+-- Ein Argument, wie es das Programm liest: der Inhalt von <nowiki>, ohne
+-- die Marken anderer Erweiterungen, ein Ergebnis dieser Vorlagen (sein
+-- <span> mit dem Sortierschlüssel, der Link des Monats) als sein Text und
+-- HTML-Entitäten wie &nbsp; als ihr Zeichen, so wie die Seite sie zeigt.
 local function eingabe(wert)
-	if wert and find(wert, "&", 1, true) then
+	if not wert then
+		return wert
+	end
+	if find(wert, "\127", 1, true) then
+		wert = mw.text.killMarkers(mw.text.unstripNoWiki(wert))
+	end
+	if find(wert, "<span", 1, true) then
+		local innen = string.match(wert,
+			'^[\t-\r ]*<span data%-sort%-value="%d+">(.-)</span>[\t-\r ]*$')
+		if innen and not find(innen, "<", 1, true) then
+			wert = string.gsub(innen, "%[%[:[^|%]]*|([^|%]]*)%]%]", "%1")
+		end
+	end
+	if find(wert, "&", 1, true) then
 		wert = mw.text.decode(wert, true)
 	end
 	return wert
@@ -614,6 +675,9 @@ end
 local function gregorianisches_argument(frame, wert)
 	if wert == nil then
 		return nil, daten.meldungen.leer
+	end
+	if #wert > daten.laengste_eingabe then
+		return nil, meldung("zu_lang", wert)
 	end
 	local text = ohne_leerraum(wert)
 	if text == "" then
@@ -635,6 +699,9 @@ local function jebeem_argument(wert)
 	if wert == nil then
 		return nil, daten.meldungen.leer
 	end
+	if #wert > daten.laengste_eingabe then
+		return nil, meldung("zu_lang", wert)
+	end
 	local text = ohne_leerraum(wert)
 	if text == "" then
 		return nil, wert == "" and daten.meldungen.leer
@@ -650,8 +717,11 @@ local function fehler(text, args)
 		:wikitext(mw.text.nowiki(text))
 	local kategorie = ""
 	local ns = mw.title.getCurrentTitle().namespace
-	if ns ~= 10 and ns ~= 828 and not (args.kategorie ~= nil
-		and not schalter(args.kategorie)) then
+	local ohne = false
+	if args.kategorie ~= nil then
+		ohne = JA_NEIN[string.lower(mw.text.trim(args.kategorie))] == false
+	end
+	if ns ~= 10 and ns ~= 828 and not ohne then
 		kategorie = "[[Category:" .. FEHLERKATEGORIE .. "]]"
 	end
 	return tostring(strong) .. kategorie
@@ -663,59 +733,130 @@ local function mit_schluessel(s, text)
 		:attr("data-sort-value", sortierschluessel(s)):wikitext(text))
 end
 
--- Das Linkziel des Monatsnamens: der Name, oder das Muster mit $1.
-local function verweisziel(wert)
-	if not schalter(wert) then
+-- Der Link des Monatsnamens nach verweis=: mit ja auf den Artikel des
+-- Monats, sonst auf das Muster, in dem jedes $1 für den Monatsnamen steht;
+-- ein Muster ohne $1 steht vor dem Namen ("Monat" wie "Monat $1"). Ein
+-- Muster mit http://, https:// oder // gibt einen externen Link. Nil ohne
+-- Link (verweis=nein); ein Muster, das keinen Seitennamen ergibt, ist ein
+-- Fehler.
+local function verweisziel(args)
+	local wert = args.verweis
+	if wert == nil then
 		return nil
 	end
 	local muster = mw.text.trim(wert)
-	if not find(muster, "$1", 1, true) then
+	local ja = JA_NEIN[string.lower(muster)]
+	if ja == false then
+		return nil
+	elseif ja then
 		muster = "$1"
+	elseif not find(muster, "$1", 1, true) then
+		muster = muster .. " $1"
+	end
+	local function ziel(name)
+		return (string.gsub(muster, "%$1", function()
+			return name
+		end))
+	end
+	local extern = string.match(muster, "^[Hh][Tt][Tt][Pp][Ss]?://")
+		or sub(muster, 1, 2) == "//"
+	local probe = ziel("Nargo'nargo")
+	if extern then
+		if find(probe, "[%z\1- \127<>%[%]{}|\"]") then
+			argumentfehler(format("%s ergibt für verweis= keine Adresse.",
+				zitiert(wert)))
+		end
+		return function(name)
+			return "[" .. string.gsub(ziel(name), "'", "%%27") .. " "
+				.. name .. "]"
+		end
+	end
+	if find(probe, "://", 1, true) or not mw.title.new(probe) then
+		argumentfehler(format("%s ergibt für verweis= keinen Seitennamen.",
+			zitiert(wert)))
 	end
 	return function(name)
-		local stelle = find(muster, "$1", 1, true)
-		return sub(muster, 1, stelle - 1) .. name .. sub(muster, stelle + 2)
+		return "[[:" .. ziel(name) .. "|" .. name .. "]]"
 	end
+end
+
+-- Das Ergebnis von `rechnen`, oder der Fehler, den es beim Lesen der
+-- Argumente meldet.
+local function fehlerfrei(args, rechnen)
+	local gut, ergebnis = pcall(rechnen)
+	if gut then
+		return ergebnis
+	end
+	if type(ergebnis) == "table" and ergebnis[ARGUMENTFEHLER] then
+		return fehler(ergebnis[ARGUMENTFEHLER], args)
+	end
+	error(ergebnis, 0)
 end
 
 -- {{J'ebeem-Datum|TAG|kurz=ja|verweis=ja|beide=ja}}
+local JEBEEM_PARAMETER = { [1] = true, kurz = true, verweis = true,
+	beide = true, kategorie = true }
 function p.jebeem(frame)
 	local args = argumente(frame)
-	local s, fehlertext = gregorianisches_argument(frame, eingabe(args[1]))
-	if not s then
-		return fehler(fehlertext, args)
-	end
-	local text = jebeem_text(s, schalter(args.kurz), verweisziel(args.verweis))
-	if schalter(args.beide) then
-		text = tmj_text(s) .. " (" .. text .. ")"
-	end
-	return mit_schluessel(s, text)
+	return fehlerfrei(args, function()
+		nur_bekannte(args, JEBEEM_PARAMETER)
+		schalter(args, "kategorie")
+		local kurz, beide = schalter(args, "kurz"), schalter(args, "beide")
+		local verweis = verweisziel(args)
+		local s, fehlertext = gregorianisches_argument(frame, eingabe(args[1]))
+		if not s then
+			return fehler(fehlertext, args)
+		end
+		local text = jebeem_text(s, kurz, verweis)
+		if beide then
+			text = tmj_text(s) .. " (" .. text .. ")"
+		end
+		return mit_schluessel(s, text)
+	end)
 end
 
 -- {{Gregorianisches Datum|J'EBEEM-DATUM|form=iso}}
+local GREGORIANISCH_PARAMETER = { [1] = true, form = true, kategorie = true }
 function p.gregorianisch(frame)
 	local args = argumente(frame)
-	local s, fehlertext = jebeem_argument(eingabe(args[1]))
-	if not s then
-		return fehler(fehlertext, args)
-	end
-	local form = args.form and string.lower(mw.text.trim(args.form)) or ""
-	return mit_schluessel(s, form == "iso" and iso_text(s) or tmj_text(s))
+	return fehlerfrei(args, function()
+		nur_bekannte(args, GREGORIANISCH_PARAMETER)
+		schalter(args, "kategorie")
+		local form = args.form and string.lower(mw.text.trim(args.form)) or ""
+		if form ~= "" and form ~= "iso" and form ~= "tmj" then
+			argumentfehler(format("%s ist kein Wert für form= (iso oder tmj).",
+				zitiert(args.form)))
+		end
+		local s, fehlertext = jebeem_argument(eingabe(args[1]))
+		if not s then
+			return fehler(fehlertext, args)
+		end
+		return mit_schluessel(s, form == "iso" and iso_text(s) or tmj_text(s))
+	end)
 end
 
 -- {{J'ebeem-Monatsblatt|TAG}} oder {{J'ebeem-Monatsblatt|jebeem=DATUM}}:
 -- die 15 Tage des J'ebeem-Monats mit gregorianischem Tag und Wochentag.
+local MONATSBLATT_PARAMETER = { [1] = true, jebeem = true, kategorie = true }
+local monatsblatt
 function p.monatsblatt(frame)
 	local args = argumente(frame)
-	local s, fehlertext
-	if args.jebeem ~= nil and args[1] == nil then
-		s, fehlertext = jebeem_argument(eingabe(args.jebeem))
-	else
-		s, fehlertext = gregorianisches_argument(frame, eingabe(args[1]))
-	end
-	if not s then
-		return fehler(fehlertext, args)
-	end
+	return fehlerfrei(args, function()
+		nur_bekannte(args, MONATSBLATT_PARAMETER)
+		schalter(args, "kategorie")
+		local s, fehlertext
+		if args.jebeem ~= nil and args[1] == nil then
+			s, fehlertext = jebeem_argument(eingabe(args.jebeem))
+		else
+			s, fehlertext = gregorianisches_argument(frame, eingabe(args[1]))
+		end
+		if not s then
+			return fehler(fehlertext, args)
+		end
+		return monatsblatt(s)
+	end)
+end
+function monatsblatt(s)
 	local tag, m1, m2, jahr = jebeem_datum(s)
 	local erster = s - (tag - 1)
 	local tabelle = mw.html.create("table")
@@ -747,7 +888,19 @@ end
 -- _jebeem(text) gibt den J'ebeem-Text eines gregorianischen Tages,
 -- _gregorianisch(text) den Tag (TT.MM.JJJJ) eines J'ebeem-Datums, jeweils
 -- oder nil und die Meldung.
+-- Von einer Seite ({{#invoke:}}) gerufen sind sie ein Fehler.
+local function nicht_fuer_seiten(frame, name)
+	return fehler(format("%s ist für andere Module; auf Seiten: %s.", name,
+		name == "_jebeem" and "{{J'ebeem-Datum}}"
+		or "{{Gregorianisches Datum}}"), {})
+end
+local function ist_frame(wert)
+	return type(wert) == "table" and type(wert.getParent) == "function"
+end
 function p._jebeem(text)
+	if ist_frame(text) then
+		return nicht_fuer_seiten(text, "_jebeem")
+	end
 	if type(text) ~= "string" then
 		return nil, daten.meldungen.leer
 	end
@@ -759,6 +912,9 @@ function p._jebeem(text)
 end
 
 function p._gregorianisch(text)
+	if ist_frame(text) then
+		return nicht_fuer_seiten(text, "_gregorianisch")
+	end
 	if type(text) ~= "string" then
 		return nil, daten.meldungen.leer
 	end

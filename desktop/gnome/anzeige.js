@@ -21,18 +21,17 @@
 
 const FORMAT = '%K%n%J%n%G';
 const FRIST_MS = 10000;
+const SETSID = '/usr/bin/setsid';
 const SCHLUESSEL = 'enabled-extensions';
 
 export const MELDUNG_FEHLT =
     'Das Programm jebeem fehlt. Bitte das Paket jebeem-datum installieren ' +
-    '(sudo apt install jebeem-datum) und die Erweiterung aus- und wieder ' +
-    'einschalten.';
+    '(siehe README) und die Erweiterung aus- und wieder einschalten.';
 
 export function meldungKeineAntwort(grund) {
     return `Das Programm jebeem gibt keine Antwort (${grund}). Bitte das ` +
-        'Paket jebeem-datum in Version 1.0.0 oder neuer installieren (sudo ' +
-        'apt install --reinstall jebeem-datum) und die Erweiterung aus- und ' +
-        'wieder einschalten.';
+        'Paket jebeem-datum in Version 1.0.0 oder neuer installieren (siehe ' +
+        'README) und die Erweiterung aus- und wieder einschalten.';
 }
 
 // The labels and the questions to jebeem, from construction to destroy().
@@ -41,7 +40,7 @@ export function meldungKeineAntwort(grund) {
 // jebeem gives no answer; bereit() when it has given the first.
 export class Anzeige {
     constructor(u, einstellungen, programm, scheitern, bereit) {
-        const {Clutter, Pango, St, Main} = u;
+        const {Main} = u;
         this._u = u;
         this._einstellungen = einstellungen;
         this._programm = programm;
@@ -49,10 +48,25 @@ export class Anzeige {
         this._bereit = bereit;
         this._texte = null; // {kurz, lang, gregorianisch} of _tag
         this._tag = null; // the day asked for last, JJJJ-MM-TT
-        this._frage = null; // {prozess, abbruch, frist} while jebeem runs
+        this._frage = null; // {prozess, abbruch, frist, gruppe} while it runs
         this._spaeter = 0; // a failure to report from the main loop
         this._datumsmenue = Main.panel.statusArea.dateMenu;
 
+        this._leisteBauen();
+        this._menueBauen();
+
+        this._uhr = this._datumsmenue._clock;
+        this._uhrSignal = this._uhr.connect('notify::clock',
+            () => this._weiter());
+        this._einstellungenSignal = einstellungen.connect('changed',
+            () => this._anordnen());
+        this._anordnen();
+        this._weiter();
+    }
+
+    // The short date in the top bar, beside the clock, and its pad.
+    _leisteBauen() {
+        const {Clutter, Pango, St} = this._u;
         this._kurz = new St.Label({
             name: 'jebeem-datum-kurz',
             // The clock's own class: its hover and pressed highlight, its
@@ -63,8 +77,9 @@ export class Anzeige {
         });
         this._kurz.clutter_text.y_align = Clutter.ActorAlign.CENTER;
         this._kurz.clutter_text.ellipsize = Pango.EllipsizeMode.NONE;
-        // As wide as the label, on the clock's other side: the clock stays
-        // in the middle of the bar.
+        // As wide as the short label, on the clock's other side: the clock
+        // stays in the middle of the bar. Not for the whole date, whose
+        // width twice over would squeeze the bar's other buttons.
         this._polster = new St.Widget({
             name: 'jebeem-datum-polster',
             visible: false,
@@ -73,7 +88,12 @@ export class Anzeige {
             source: this._kurz,
             coordinate: Clutter.BindCoordinate.SIZE,
         }));
+    }
 
+    // The whole date and the Gregorian day below the calendar in the
+    // clock's menu.
+    _menueBauen() {
+        const {Clutter, Pango, St} = this._u;
         this._menue = new St.Widget({
             name: 'jebeem-datum-menue',
             style_class: 'jebeem-datum-menue',
@@ -93,14 +113,6 @@ export class Anzeige {
         this._menue.add_child(this._gregorianisch);
         const kalender = this._datumsmenue._calendar;
         kalender.get_parent()?.insert_child_above(this._menue, kalender);
-
-        this._uhr = this._datumsmenue._clock;
-        this._uhrSignal = this._uhr.connect('notify::clock',
-            () => this._weiter());
-        this._einstellungenSignal = einstellungen.connect('changed',
-            () => this._anordnen());
-        this._anordnen();
-        this._weiter();
     }
 
     destroy() {
@@ -147,8 +159,8 @@ export class Anzeige {
         const t = this._texte;
         const lang = this._einstellungen.get_string('form') === 'lang';
         this._kurz.text = t ? lang ? t.lang : t.kurz : '';
-        this._kurz.visible = this._polster.visible =
-            t !== null && this._kurz.get_parent() !== null;
+        this._kurz.visible = t !== null && this._kurz.get_parent() !== null;
+        this._polster.visible = this._kurz.visible && !lang;
         this._lang.text = t ? t.lang : '';
         this._gregorianisch.text = t ? t.gregorianisch : '';
         this._gregorianisch.visible =
@@ -174,13 +186,24 @@ export class Anzeige {
         }
     }
 
+    // Ends the question: jebeem and whatever it started (a wrapper's
+    // child may hold the pipe open), the whole process group.
     _abbrechen() {
         if (!this._frage)
             return;
-        const {prozess, abbruch, frist} = this._frage;
+        const {prozess, abbruch, frist, gruppe} = this._frage;
         this._frage = null;
         abbruch.cancel();
         prozess.force_exit();
+        if (gruppe) {
+            try {
+                this._u.Gio.Subprocess.new(
+                    ['/bin/sh', '-c', 'kill -s KILL -- "-$0" 2>/dev/null', gruppe],
+                    this._u.Gio.SubprocessFlags.NONE);
+            } catch (e) {
+                // No shell: the group is left to end by itself.
+            }
+        }
         if (frist)
             this._u.GLib.source_remove(frist);
     }
@@ -190,9 +213,14 @@ export class Anzeige {
     _fragen(tag) {
         const {Gio, GLib} = this._u;
         this._abbrechen();
+        // In a process group of its own (setsid, without a fork: the child
+        // of the shell leads no group), so that the limit and switching off
+        // end everything jebeem started.
+        const befehl = [this._programm, '-f', FORMAT, tag];
+        const setsid = GLib.file_test(SETSID, GLib.FileTest.IS_EXECUTABLE);
         let prozess;
         try {
-            prozess = Gio.Subprocess.new([this._programm, '-f', FORMAT, tag],
+            prozess = Gio.Subprocess.new(setsid ? [SETSID, ...befehl] : befehl,
                 Gio.SubprocessFlags.STDOUT_PIPE |
                 Gio.SubprocessFlags.STDERR_PIPE);
         } catch (e) {
@@ -203,11 +231,18 @@ export class Anzeige {
             });
             return;
         }
-        const frage = {prozess, abbruch: new Gio.Cancellable(), frist: 0};
+        const frage = {
+            prozess, abbruch: new Gio.Cancellable(), frist: 0,
+            gruppe: setsid ? prozess.get_identifier() : null,
+        };
+        // After the limit the answer is over, whether or not anything still
+        // holds the pipe.
         frage.frist = GLib.timeout_add(GLib.PRIORITY_DEFAULT, FRIST_MS, () => {
             frage.frist = 0;
-            frage.zuLang = true;
-            prozess.force_exit();
+            if (this._frage === frage) {
+                this._abbrechen();
+                this._aufgeben(`nach ${FRIST_MS / 1000} s nichts`);
+            }
             return GLib.SOURCE_REMOVE;
         });
         this._frage = frage;
@@ -221,11 +256,18 @@ export class Anzeige {
             try {
                 [, aus, fehler] = p.communicate_utf8_finish(ergebnis);
             } catch (e) {
-                this._aufgeben(e.message);
+                // GLib says why in English (and where, as a byte offset);
+                // the only thing it can be here is a broken text.
+                this._aufgeben('keine lesbare Antwort (kein UTF-8)');
+                return;
+            }
+            const meldung = (fehler ?? '').split('\n')[0];
+            if (!p.get_successful()) {
+                this._aufgeben(meldung || 'beendet ohne Erfolg und ohne Meldung');
                 return;
             }
             const zeilen = (aus ?? '').split('\n');
-            if (p.get_successful() && zeilen.length === 4 &&
+            if (zeilen.length === 4 &&
                 zeilen[3] === '' && zeilen.slice(0, 3).every(z => z)) {
                 const [kurz, lang, gregorianisch] = zeilen;
                 this._texte = {kurz, lang, gregorianisch};
@@ -235,13 +277,7 @@ export class Anzeige {
                 bereit?.();
                 return;
             }
-            const meldung = (fehler ?? '').split('\n')[0];
-            if (frage.zuLang)
-                this._aufgeben(`nach ${FRIST_MS / 1000} s nichts`);
-            else if (meldung)
-                this._aufgeben(meldung);
-            else
-                this._aufgeben(`keine drei Zeilen für ${tag}`);
+            this._aufgeben(meldung || `keine drei Zeilen für ${tag}`);
         });
     }
 

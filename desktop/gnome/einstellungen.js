@@ -5,6 +5,14 @@
 // applies at once. The toolkit's modules come from the entry.
 //
 //   fenster.add(seite({Adw, Gio, Gtk}, einstellungen));
+//
+// or, where the window must hold its page before this module is loaded
+// (GNOME Shell 43 looks for it as soon as fillPreferencesWindow()
+// returns), a page added at once and filled later:
+//
+//   const page = new Adw.PreferencesPage();
+//   fenster.add(page);
+//   fuellen({Adw, Gio, Gtk}, einstellungen, page);
 
 const AUSWAHL = {
     position: [['links', 'Links neben der Uhr'],
@@ -53,11 +61,13 @@ function schalter({Adw, Gio, Gtk}, einstellungen, schluessel) {
 }
 
 export function seite(module, einstellungen) {
+    return fuellen(module, einstellungen, new module.Adw.PreferencesPage());
+}
+
+export function fuellen(module, einstellungen, page) {
     const {Adw} = module;
-    const page = new Adw.PreferencesPage({
-        title: "J'ebeem-Datum",
-        icon_name: 'x-office-calendar-symbolic',
-    });
+    page.title = "J'ebeem-Datum";
+    page.icon_name = 'x-office-calendar-symbolic';
     const leiste = new Adw.PreferencesGroup({title: 'Obere Leiste'});
     leiste.add(auswahl(module, einstellungen, 'position'));
     leiste.add(auswahl(module, einstellungen, 'form'));

@@ -122,7 +122,7 @@ TEST(LiesGregorianisch, AsPasted) {
   struct Fall {
     const char* regel;
     const char* text;
-    TDate s;  // 0: refused as no date
+    TDate s;
   } faelle[] = {
       {"left-to-right mark before each part (Windows)",
        "\u200E17.\u200E12.\u200E2270", 135492},
@@ -156,36 +156,45 @@ TEST(LiesGregorianisch, AsPasted) {
       {"comma from a phone's number pad", "30,04,2272", 135992},
       {"Arabic decimal separator", "٣٠٫٠٤٫٢٢٧٢", 135992},
       {"no-break spaces around", "\u00A030.04.2272\u3000", 135992},
-      // Refused as before.
-      {"a letter", "30.04.2272a", 0},
-      {"a month's name", "30. April 2272", 0},
-      {"two days", "30.04.2272 01.05.2272", 0},
-      {"a time of day", "30.04.2272 12:00", 0},
-      {"ISO time of day", "2272-04-30T12:00", 0},
-      {"a blank within", "30. 04.2272", 0},
-      {"a zero-width no-break space is no blank between days",
-       "30.04.2272\uFEFF01.05.2272", 0},
-      {"superscript digits are no decimal digits", "30.04.²²⁷²", 0},
-      {"circled digits", "30.04.2272\u2460", 0},
-      {"ideographic full stop", "30。04。2272", 0},
-      {"a dash of another kind (em dash)", "2272\u201404\u201430", 0},
-      {"a combining grapheme joiner is no formatting mark", "30.04.2272\u034F",
-       0},
-      {"a broken sequence", "30.04.2272\xE2\x80", 0},
-      {"only marks", "\u200E\u200F", 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.regel);
-    const Gelesen<TDate> s = lies_gregorianisch(f.text);
-    if (f.s == 0) {
-      EXPECT_EQ(s.meldung(),
-                zitiert(f.text) +
-                    " ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
-    } else {
-      EXPECT_EQ(s.oder_werfen(), f.s);
-    }
+    EXPECT_EQ(lies_gregorianisch(f.text).oder_werfen(), f.s);
   }
-  // A refusal quotes the text as it came, marks and all.
+}
+
+// What only looks like a pasted date is still refused as no date.
+TEST(LiesGregorianisch, PastedLookalikesRefused) {
+  struct Fall {
+    const char* regel;
+    const char* text;
+  } faelle[] = {
+      {"a letter", "30.04.2272a"},
+      {"a month's name", "30. April 2272"},
+      {"two days", "30.04.2272 01.05.2272"},
+      {"a time of day", "30.04.2272 12:00"},
+      {"ISO time of day", "2272-04-30T12:00"},
+      {"a blank within", "30. 04.2272"},
+      {"a zero-width no-break space is no blank between days",
+       "30.04.2272\uFEFF01.05.2272"},
+      {"superscript digits are no decimal digits", "30.04.²²⁷²"},
+      {"circled digits", "30.04.2272\u2460"},
+      {"ideographic full stop", "30。04。2272"},
+      {"a dash of another kind (em dash)", "2272\u201404\u201430"},
+      {"a combining grapheme joiner is no formatting mark", "30.04.2272\u034F"},
+      {"a broken sequence", "30.04.2272\xE2\x80"},
+      {"only marks", "\u200E\u200F"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(lies_gregorianisch(f.text).meldung(),
+              zitiert(f.text) +
+                  " ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ.");
+  }
+}
+
+// A refusal quotes the text as it came, marks and all.
+TEST(LiesGregorianisch, RefusalQuotesThePastedText) {
   EXPECT_EQ(lies_gregorianisch("\u200E31.\u200E04.\u200E2272").meldung(),
             "'\\xE2\\x80\\x8E31.\\xE2\\x80\\x8E04.\\xE2\\x80\\x8E2272' ist "
             "kein gültiges Datum.");
@@ -326,6 +335,20 @@ TEST(Zitiert, Table) {
       {"interlinear annotation anchor and terminator", "\uFFF9\uFFFB",
        "'\\xEF\\xBF\\xB9\\xEF\\xBF\\xBB'"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel);
+    EXPECT_EQ(zitiert(f.text), f.zitat);
+  }
+}
+
+// Visible characters pass as they are, and a long input is cut after 44
+// characters, counted as characters.
+TEST(Zitiert, VisibleCharactersAndLength) {
+  struct Fall {
+    const char* regel;
+    std::string text, zitat;
+  } faelle[] = {
       // Visible characters beside those ranges, of every length, as they
       // are: the first after the C1 controls, after the blanks, the first
       // of three bytes (lead byte 0xE0), a Thai letter, the object

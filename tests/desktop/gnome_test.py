@@ -15,9 +15,13 @@ The shell's clock is libfaketime's, started shortly before midnight on the
 day before the tie day, so that the labels are seen to move on at
 midnight by themselves. Then every day of the table through jebeem as the
 extension asks it, the settings changed through GSettings as the
-preferences window changes them and then in that window itself, a stand-in for extensions that rearrange
+preferences window changes them and then in that window itself, the
+preferences opened as the Extensions app opens them (the shell's
+OpenExtensionPrefs and GNOME's prefs service), the long form squeezing
+nothing, a stand-in for extensions that rearrange
 the clock (enabled before and after this one), the hover highlight, jebeem
-missing, answering nothing and too old (the error state and its message,
+missing, answering nothing, too old, hanging and a wrapper whose child
+holds the pipe (the error state and its message,
 as the Extensions app reads them, then repaired and switched off and on),
 quick switching, a screenshot of the top bar with the date menu open, and
 switching off, which must leave the shell as it was.
@@ -111,8 +115,8 @@ def shell_version():
     return int(re.search(r"GNOME Shell (\d+)", ausgabe).group(1))
 
 
-def draussen(args):
-    """Sets up home, buses and the extension, then runs drinnen()."""
+def werkzeuge_fehlen():
+    """None when the shell and its helpers are there, else the exit code."""
     if not shutil.which("gnome-shell"):
         print("gnome-shell fehlt; übersprungen")
         return 77
@@ -122,63 +126,85 @@ def draussen(args):
         if not os.path.exists(pfad):
             print(f"{pfad} fehlt (Debian-Paket {paket})", file=sys.stderr)
             return 1
+    return None
+
+
+def erweiterung_auslegen(quellen, version, wurzel):
+    """The extension for this shell and the stand-in unpacked under
+    `wurzel`, their schemas compiled; the extension's uuid, or None."""
+    erweiterungen = os.path.join(wurzel, "usr/share/gnome-shell/extensions")
+    schemas = os.path.join(wurzel, "usr/share/glib-2.0/schemas")
+    os.makedirs(erweiterungen)
+    os.makedirs(schemas)
+    for quelle in quellen:
+        if quelle.endswith(".deb"):
+            subprocess.run(["dpkg-deb", "-x", quelle, wurzel], check=True)
+        else:
+            with open(os.path.join(quelle, "metadata.json")) as f:
+                meta = json.load(f)
+            if any(int(v) == version for v in meta["shell-version"]):
+                shutil.copytree(quelle, os.path.join(erweiterungen, meta["uuid"]))
+                for xml in glob.glob(os.path.join(quelle, "schemas/*.xml")):
+                    shutil.copy(xml, schemas)
+    gefunden = os.listdir(erweiterungen)
+    if len(gefunden) != 1:
+        print(f"keine Erweiterung für GNOME Shell {version} in {quellen}: "
+              f"{gefunden}", file=sys.stderr)
+        return None
+    # The stand-in, for the shell found.
+    fremd = os.path.join(erweiterungen, FREMD_UUID)
+    os.makedirs(fremd)
+    with open(os.path.join(fremd, "metadata.json"), "w") as f:
+        json.dump({"uuid": FREMD_UUID, "name": "Uhrtausch", "description": "Test",
+                   "shell-version": [str(version)]}, f)
+    with open(os.path.join(fremd, "extension.js"), "w") as f:
+        f.write(FREMD_43 if version < 45 else FREMD_45)
+    subprocess.run(["glib-compile-schemas", "--strict", schemas], check=True)
+    return gefunden[0]
+
+
+def sitzungsumgebung(arbeit, wurzel, uuid, version, jebeem):
+    """The session's environment: a home of its own, the unpacked data
+    first, and jebeem where the shell finds it."""
+    # jebeem where the shell finds it: a folder of its own in PATH, so
+    # that the test can take it away, break it and put it back.
+    programme = os.path.join(arbeit, "programme")
+    os.makedirs(programme)
+    os.symlink(os.path.abspath(jebeem), os.path.join(programme, "jebeem"))
+    umgebung = dict(os.environ)
+    heim = os.path.join(arbeit, "heim")
+    for name, teil in [("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
+                       ("XDG_DATA_HOME", ".local/share"),
+                       ("XDG_CACHE_HOME", ".cache"),
+                       ("XDG_RUNTIME_DIR", "laufzeit")]:
+        umgebung[name] = os.path.join(heim, teil)
+        os.makedirs(umgebung[name], mode=0o700, exist_ok=True)
+    umgebung["XDG_DATA_DIRS"] = os.path.join(wurzel, "usr/share") + \
+        ":/usr/local/share:/usr/share"
+    for name in ["DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                 "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "LC_ALL"]:
+        umgebung.pop(name, None)
+    umgebung.update(LANG="de_DE.UTF-8", GSETTINGS_BACKEND="dconf",
+                    JEBEEM_ARBEIT=arbeit, JEBEEM_UUID=uuid,
+                    JEBEEM_PROGRAMME=programme,
+                    JEBEEM_PROGRAMM=os.path.abspath(jebeem),
+                    JEBEEM_SHELL=str(version), NO_AT_BRIDGE="1")
+    return umgebung
+
+
+def draussen(args):
+    """Sets up home, buses and the extension, then runs drinnen()."""
+    fehlt = werkzeuge_fehlen()
+    if fehlt is not None:
+        return fehlt
     version = shell_version()
     arbeit = tempfile.mkdtemp(prefix="jebeem-gnome.")
     try:
         wurzel = os.path.join(arbeit, "wurzel")
-        erweiterungen = os.path.join(wurzel, "usr/share/gnome-shell/extensions")
-        schemas = os.path.join(wurzel, "usr/share/glib-2.0/schemas")
-        os.makedirs(erweiterungen)
-        os.makedirs(schemas)
-        for quelle in args.quellen:
-            if quelle.endswith(".deb"):
-                subprocess.run(["dpkg-deb", "-x", quelle, wurzel], check=True)
-            else:
-                with open(os.path.join(quelle, "metadata.json")) as f:
-                    meta = json.load(f)
-                if any(int(v) == version for v in meta["shell-version"]):
-                    shutil.copytree(quelle, os.path.join(erweiterungen, meta["uuid"]))
-                    for xml in glob.glob(os.path.join(quelle, "schemas/*.xml")):
-                        shutil.copy(xml, schemas)
-        gefunden = os.listdir(erweiterungen)
-        if len(gefunden) != 1:
-            print(f"keine Erweiterung für GNOME Shell {version} in {args.quellen}: "
-                  f"{gefunden}", file=sys.stderr)
+        uuid = erweiterung_auslegen(args.quellen, version, wurzel)
+        if uuid is None:
             return 1
-        uuid = gefunden[0]
-        # The stand-in, for the shell found.
-        fremd = os.path.join(erweiterungen, FREMD_UUID)
-        os.makedirs(fremd)
-        with open(os.path.join(fremd, "metadata.json"), "w") as f:
-            json.dump({"uuid": FREMD_UUID, "name": "Uhrtausch", "description": "Test",
-                       "shell-version": [str(version)]}, f)
-        with open(os.path.join(fremd, "extension.js"), "w") as f:
-            f.write(FREMD_43 if version < 45 else FREMD_45)
-        subprocess.run(["glib-compile-schemas", "--strict", schemas], check=True)
-
-        # jebeem where the shell finds it: a folder of its own in PATH, so
-        # that the test can take it away, break it and put it back.
-        programme = os.path.join(arbeit, "programme")
-        os.makedirs(programme)
-        os.symlink(os.path.abspath(args.jebeem), os.path.join(programme, "jebeem"))
-        umgebung = dict(os.environ)
-        heim = os.path.join(arbeit, "heim")
-        for name, teil in [("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
-                           ("XDG_DATA_HOME", ".local/share"),
-                           ("XDG_CACHE_HOME", ".cache"),
-                           ("XDG_RUNTIME_DIR", "laufzeit")]:
-            umgebung[name] = os.path.join(heim, teil)
-            os.makedirs(umgebung[name], mode=0o700, exist_ok=True)
-        umgebung["XDG_DATA_DIRS"] = os.path.join(wurzel, "usr/share") + \
-            ":/usr/local/share:/usr/share"
-        for name in ["DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                     "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "LC_ALL"]:
-            umgebung.pop(name, None)
-        umgebung.update(LANG="de_DE.UTF-8", GSETTINGS_BACKEND="dconf",
-                        JEBEEM_ARBEIT=arbeit, JEBEEM_UUID=uuid,
-                        JEBEEM_PROGRAMME=programme,
-                        JEBEEM_PROGRAMM=os.path.abspath(args.jebeem),
-                        JEBEEM_SHELL=str(version), NO_AT_BRIDGE="1")
+        umgebung = sitzungsumgebung(arbeit, wurzel, uuid, version, args.jebeem)
         # A system bus of its own: the shell asks logind and others there,
         # and where systemd runs, the machine's would tie it to a seat.
         system = subprocess.Popen(
@@ -306,30 +332,46 @@ LESEN = """(() => {
         menue.get_children().filter(k => k.visible).map(k => k.text) : null,
     gefunden: [kurz, polster, menue].filter(a => a).length,
     kinder: [kinder.length, m._calendar.get_parent().get_n_children()],
+    gekuerzt: (function alle(a) {
+        return [].concat(a instanceof imports.gi.St.Label && a.mapped &&
+            a.clutter_text.get_layout().is_ellipsized() ? [a.text] : [],
+            ...a.get_children().map(alle)); })(Main.panel),
     fragt: Main.extensionManager.lookup('UUID').stateObj?._kern?._anzeige?._frage ? 1 : 0,
   };
 })()"""
 
 
-def drinnen(bild):
-    from gi.repository import Gio
-    uuid = os.environ["JEBEEM_UUID"]
-    programme = os.environ["JEBEEM_PROGRAMME"]
-    version = int(os.environ["JEBEEM_SHELL"])
-    lesen = LESEN.replace("UUID", uuid)
-    anzeige = f"Main.extensionManager.lookup('{uuid}').stateObj._kern._anzeige"
-    tage = bekannte_tage.lesen()
-    fehler = []
+class Sitzung:
+    """The checks run in the shell's own session, one behaviour a method;
+    `fehler` collects what went wrong."""
 
-    def pruefe(wahr, was):
+    def __init__(self, shell, bild):
+        self.shell = shell
+        self.bild = bild
+        self.uuid = os.environ["JEBEEM_UUID"]
+        self.programme = os.environ["JEBEEM_PROGRAMME"]
+        self.version = int(os.environ["JEBEEM_SHELL"])
+        self.lesen = LESEN.replace("UUID", self.uuid)
+        self.anzeige = (f"Main.extensionManager.lookup('{self.uuid}')"
+                        ".stateObj._kern._anzeige")
+        self.zustand = f"Main.extensionManager.lookup('{self.uuid}').state"
+        self.tage = bekannte_tage.lesen()
+        self.fehler = []
+        # The wrapper's child, by a time no other run uses.
+        self.huelle = f"607.{os.getpid()}"
+        self.vorher = None  # the top bar before the extension was on
+        self.heute = None  # today's labels under the first settings
+        self.einstellungen = None
+
+    def pruefe(self, wahr, was):
         if not wahr:
-            fehler.append(was)
+            self.fehler.append(was)
             print("FEHLER:", was, file=sys.stderr)
 
-    def jebeem_als(inhalt):
+    def jebeem_als(self, inhalt):
         """Puts in the shell's PATH a jebeem: the real one (None), none
         (""), or a script."""
-        ziel = os.path.join(programme, "jebeem")
+        ziel = os.path.join(self.programme, "jebeem")
         if os.path.lexists(ziel):
             os.remove(ziel)
         if inhalt is None:
@@ -339,274 +381,364 @@ def drinnen(bild):
                 f.write("#!/bin/sh\n" + inhalt + "\n")
             os.chmod(ziel, 0o755)
 
-    zustand = f"Main.extensionManager.lookup('{uuid}').state"
-
-    def an(was, warten=True):
-        pruefe(shell.erweiterung("EnableExtension", uuid), f"{was}: ein")
+    def an(self, was, warten=True):
+        self.pruefe(self.shell.erweiterung("EnableExtension", self.uuid), f"{was}: ein")
         # GNOME Shell 45 and later switch extensions on without waiting.
         if warten:
-            shell.warte(f"[{AKTIV}, {FEHLER}].includes({zustand})", 10)
+            self.shell.warte(f"[{AKTIV}, {FEHLER}].includes({self.zustand})", 10)
 
-    def aus(was, warten=True):
-        pruefe(shell.erweiterung("DisableExtension", uuid), f"{was}: aus")
+    def aus(self, was, warten=True):
+        self.pruefe(self.shell.erweiterung("DisableExtension", self.uuid), f"{was}: aus")
         if warten:
-            shell.warte(f"[{AUS}, {FEHLER}].includes({zustand})", 10)
+            self.shell.warte(f"[{AUS}, {FEHLER}].includes({self.zustand})", 10)
 
-    def heute_gezeigt(was):
+    def heute_gezeigt(self, was):
         """Waits for today's labels; True when they are right."""
         try:
-            shell.warte(f"({lesen}).kurz !== null && !({lesen}).fragt", 20)
+            self.shell.warte(f"({self.lesen}).kurz !== null && !({self.lesen}).fragt", 20)
         except AssertionError:
-            pruefe(False, f"{was}: kein Datum zu sehen, Zustand {shell.info(uuid)}")
+            self.pruefe(False, f"{was}: kein Datum zu sehen, Zustand {self.shell.info(self.uuid)}")
             return False
-        tag = shell.js("GLib.DateTime.new_now_local().format('%F')")
-        zeile = next((z for z in tage if z[0].isoformat() == tag), None)
-        jetzt = shell.js(lesen)
+        tag = self.shell.js("GLib.DateTime.new_now_local().format('%F')")
+        zeile = next((z for z in self.tage if z[0].isoformat() == tag), None)
+        jetzt = self.shell.js(self.lesen)
         if zeile:
             k, l, g = erwartet(zeile)
-            pruefe(jetzt["kurz"] == k and jetzt["menue"] == [l, g],
+            self.pruefe(jetzt["kurz"] == k and jetzt["menue"] == [l, g],
                    f"{was}: {tag} zeigt {jetzt['kurz']!r} {jetzt['menue']!r}, "
                    f"erwartet {k!r} {[l, g]!r}")
         return True
 
+
+    def nach(self, was, pruefung, frist=5):
+        try:
+            self.shell.warte(f"(() => {{ const j = {self.lesen}; return {pruefung}; }})()",
+                        frist)
+        except AssertionError:
+            self.pruefe(False, f"{was}: {self.shell.js(self.lesen)}")
+
+    def rechts_neben_der_uhr(self):
+        """Switched on, the short date right of the clock, which stays in the middle."""
+        self.vorher = self.shell.js(self.lesen)
+        self.pruefe(self.vorher["gefunden"] == 0, f"vor dem Einschalten: {self.vorher}")
+        self.an("zuerst")
+        self.heute_gezeigt("zuerst")
+        jetzt = self.shell.js(self.lesen)
+        self.pruefe(jetzt["stelle"] == "rechts", f"nicht rechts neben der Uhr: {jetzt}")
+        self.pruefe("clock" in jetzt["klassen"].split(),
+               f"ohne die Hervorhebung der Uhr: {jetzt['klassen']}")
+        # The clock in the middle: the pad on its other side is as wide
+        # as the label, and the clock stands where it stood.
+        self.pruefe(jetzt["polster"] and jetzt["polster"][0] >= jetzt["polster"][1] > 0,
+               f"kein Polster so breit wie das Datum: {jetzt['polster']}")
+        self.pruefe(abs(jetzt["uhr_mitte"] - self.vorher["uhr_mitte"]) <= 1,
+               f"die Uhr ist verschoben: Mitte {jetzt['uhr_mitte']}, "
+               f"vorher {self.vorher['uhr_mitte']}")
+        self.pruefe(self.shell.info(self.uuid) == (AKTIV, ""), f"Zustand: {self.shell.info(self.uuid)}")
+        tag = self.shell.js("GLib.DateTime.new_now_local().format('%F')")
+        if tag < "2270-12-17":
+            print(f"vor Mitternacht: {jetzt['kurz']}")
+        else:
+            print("Warnung: die Shell war erst nach Mitternacht bereit")
+
+    def mitternacht(self):
+        """At midnight the tie day comes by itself."""
+        tie = next(z for z in self.tage if z[0].isoformat() == "2270-12-17")
+        k, l, g = erwartet(tie)
+        try:
+            self.shell.warte(f"({self.lesen}).kurz === {json.dumps(k)}", 90)
+        except AssertionError as e:
+            self.pruefe(False, f"um Mitternacht: {e}")
+        jetzt = self.shell.js(self.lesen)
+        self.pruefe(jetzt["menue"] == [l, g], f"nach Mitternacht im Menü: {jetzt['menue']!r}")
+
+    def bekannte_tage(self):
+        """Every known day as the extension shows it."""
+        # Every known day, as the extension asks jebeem for it.
+        for zeile in self.tage:
+            tag = zeile[0].isoformat()
+            self.shell.js(f"{self.anzeige}._fragen('{tag}'), 0")
+            self.shell.warte(f"!({self.lesen}).fragt", 10)
+            k, l, g = erwartet(zeile)
+            gezeigt = self.shell.js(self.lesen)
+            self.pruefe((gezeigt["kurz"], gezeigt["menue"]) == (k, [l, g]),
+                   f"{tag}: {gezeigt['kurz']!r} {gezeigt['menue']!r}, "
+                   f"erwartet {k!r} {[l, g]!r}")
+        self.shell.js(f"{self.anzeige}._tag = null, {self.anzeige}._weiter(), 0")
+        self.shell.warte(f"!({self.lesen}).fragt", 10)
+
+    def einstellungen_gelten(self):
+        """The settings apply at once."""
+        # The settings, changed as the preferences window changes them,
+        # apply at once.
+        from gi.repository import Gio
+        self.einstellungen = Gio.Settings.new(SCHEMA)
+        self.heute = self.shell.js(self.lesen)
+
+        self.einstellungen.set_string("position", "links")
+        self.nach("links", "j.stelle === 'links' && j.kurz !== null")
+        self.nach("links, Uhr in der Mitte",
+             f"Math.abs(j.uhr_mitte - {self.vorher['uhr_mitte']}) <= 1")
+        self.einstellungen.set_string("form", "lang")
+        self.nach("lang", f"j.kurz === {json.dumps(self.heute['menue'][0])}")
+        # The whole date squeezes nothing: no pad beside the clock, and
+        # no label in the bar is cut short ("Akt…").
+        self.nach("lang, nichts gequetscht", "j.polster === null && j.gekuerzt.length === 0")
+        self.einstellungen.set_string("position", "nur-menue")
+        self.nach("nur im Menü", "j.stelle === null && j.kurz === null && "
+             "j.polster === null && j.menue.length === 2")
+        self.einstellungen.set_boolean("gregorianisch", False)
+        self.nach("ohne gregorianischen Tag",
+             f"JSON.stringify(j.menue) === {json.dumps(json.dumps(self.heute['menue'][:1]))}")
+        for schluessel in ("position", "form", "gregorianisch"):
+            self.einstellungen.reset(schluessel)
+        self.nach("wie zuerst, vor dem Fenster",
+             "j.stelle === 'rechts' && j.menue.length === 2")
+
+    def einstellungsfenster(self):
+        """The preferences page, chosen as a user chooses."""
+        # The same through the preferences page in a real window on the
+        # shell's display, chosen as a user chooses.
+        ordner = os.path.join(os.environ["JEBEEM_ARBEIT"], "wurzel/usr/share/"
+                              "gnome-shell/extensions", self.uuid)
+        fenster = subprocess.run(
+            ["gjs", "-m", os.path.join(HIER, "gnome_einstellungen.js"), ordner],
+            capture_output=True, text=True, timeout=60,
+            env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
+        zeilen = fenster.stdout.splitlines()
+        self.pruefe(fenster.returncode == 0 and len(zeilen) == 2,
+               f"Fenster der Einstellungen: {fenster.returncode} {fenster.stdout!r} "
+               f"{fenster.stderr[-2000:]!r}")
+        if len(zeilen) == 2:
+            self.pruefe(json.loads(zeilen[0]) == [
+                {"titel": "Stelle in der oberen Leiste", "wahl": "Rechts neben der Uhr"},
+                {"titel": "Form in der oberen Leiste",
+                 "wahl": "Kurz: 6. Vriha'vriha 524"},
+                {"titel": "Gregorianischer Tag im Datumsmenü", "wahl": None}],
+                f"Zeilen im Fenster: {zeilen[0]}")
+            self.pruefe(json.loads(zeilen[1]) == {"position": "links", "form": "lang",
+                                             "gregorianisch": False},
+                   f"im Fenster gewählt: {zeilen[1]}")
+            self.nach("im Fenster gewählt",
+                 f"j.stelle === 'links' && j.kurz === {json.dumps(self.heute['menue'][0])}"
+                 f" && j.menue.length === 1")
+        for schluessel in ("position", "form", "gregorianisch"):
+            self.einstellungen.reset(schluessel)
+        self.nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(self.heute['kurz'])}"
+             f" && j.menue.length === 2")
+
+    def einstellungen_aus_der_app(self):
+        """The preferences as the Extensions app opens them."""
+        # The shell's OpenExtensionPrefs, which has GNOME's prefs service
+        # load the variant's prefs.js (gnome_einstellungen.js takes the
+        # page itself, not the entry that puts it in the window). The
+        # service is started here on the shell's display, its log read.
+        dienstlog = os.path.join(os.environ["JEBEEM_ARBEIT"], "prefs.log")
+        dienstpfad = "/usr/share/gnome-shell/org.gnome.Shell.Extensions"
+        # A module from GNOME Shell 45 on, a script before.
+        with open(dienstpfad) as f:
+            modul = ["-m"] if re.search(r"^import ", f.read(), re.M) else []
+        with open(dienstlog, "w") as log:
+            dienst = subprocess.Popen(
+                ["gjs", *modul, dienstpfad], stdout=log, stderr=subprocess.STDOUT,
+                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland",
+                         GTK_A11Y="none"))
+        shell = self.shell
+        try:
+            ende = time.monotonic() + 20
+            while time.monotonic() < ende and not shell.bus.call_sync(
+                    "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus", "NameHasOwner",
+                    shell.GLib.Variant("(s)", ("org.gnome.Shell.Extensions",)),
+                    None, 0, 5000, None).unpack()[0]:
+                time.sleep(0.1)
+            shell.rufe("/org/gnome/Shell", "org.gnome.Shell.Extensions",
+                       "OpenExtensionPrefs", "(ssa{sv})", (self.uuid, "", {}))
+            try:
+                shell.warte("global.display.list_all_windows().some("
+                            "w => w.get_title() === \"J'ebeem-Datum\")", 20)
+            except AssertionError:
+                self.pruefe(False, "OpenExtensionPrefs: kein Fenster "
+                            f"{shell.js('global.display.list_all_windows().map(w => w.get_title())')}")
+            time.sleep(2)
+        finally:
+            dienst.terminate()
+            dienst.wait(10)
+        with open(dienstlog, errors="replace") as log:
+            gelesen = log.read()
+        self.pruefe("JS ERROR" not in gelesen and "Failed to open preferences" not in gelesen,
+                    f"Einstellungen wie aus der Anwendung Erweiterungen: {gelesen[-2000:]!r}")
+
+    def hervorhebung(self):
+        """The clock's hover highlight covers the J'ebeem text."""
+        # The hover highlight covers the J'ebeem text: the pointer over
+        # the clock lights the background behind the J'ebeem text too.
+        if True:
+            ort = self.shell.js(f"""(() => {{
+                const a = Main.panel.statusArea.dateMenu;
+                const k = {self.anzeige}._kurz;
+                const [x, y] = k.get_transformed_position();
+                const [ux, uy] = a._clockDisplay.get_transformed_position();
+                return [Math.round(x), Math.round(y), Math.round(k.width),
+                        Math.round(k.height), Math.round(ux + 5), Math.round(uy + 5)];
+            }})()""")
+            x, y, b, h, ux, uy = ort
+            ohne, mit = (os.path.join(os.environ["JEBEEM_ARBEIT"], n)
+                         for n in ("ohne.png", "mit.png"))
+            self.shell.foto(x, y, b, h, ohne)
+            self.shell.js(f"""(() => {{
+                const {{Clutter, GLib}} = imports.gi;
+                const seat = Clutter.get_default_backend().get_default_seat();
+                globalThis.jebeemZeiger = seat.create_virtual_device(
+                    Clutter.InputDeviceType.POINTER_DEVICE);
+                jebeemZeiger.notify_absolute_motion(
+                    GLib.get_monotonic_time(), {ux}, {uy});
+                return 0; }})()""")
+            time.sleep(1)
+            self.pruefe(self.shell.js("Main.panel.statusArea.dateMenu.hover"),
+                   "der Zeiger steht nicht über der Uhr")
+            self.shell.foto(x, y, b, h, mit)
+            self.shell.js("jebeemZeiger.notify_absolute_motion("
+                     "imports.gi.GLib.get_monotonic_time(), 640, 400), "
+                     "delete globalThis.jebeemZeiger, 0")
+            self.pruefe(hintergrund(mit) > hintergrund(ohne) + 10,
+                   f"der Hintergrund des J'ebeem-Datums leuchtet beim Zeigen "
+                   f"nicht auf: {hintergrund(ohne):.1f} → {hintergrund(mit):.1f}")
+
+    def bild_machen(self):
+        """The picture of the top bar with the date menu open."""
+        # The picture: today in the top bar, the date menu open.
+        if self.bild:
+            # Without the shell's own notices of this headless start.
+            self.shell.js("Main.messageTray.getSources()"
+                     ".forEach(q => q.destroy()), 0")
+            self.shell.js("Main.panel.statusArea.dateMenu.menu.open(false), 0")
+            time.sleep(1)
+            rand = self.shell.js("(() => { const r = Main.panel.statusArea"
+                            ".dateMenu.menu.actor; return [r.x + r.width,"
+                            " r.y + r.height]; })()")
+            x0 = max(0, int(640 - (rand[0] - 640)) - 20)
+            self.pruefe(self.shell.foto(x0, 0, 1280 - 2 * x0, int(rand[1]) + 20, self.bild),
+                   "kein Bildschirmfoto")
+            self.shell.js("Main.panel.statusArea.dateMenu.menu.close(false), 0")
+
+    def neben_uhrtausch(self):
+        """Beside an extension that replaces the clock."""
+        # Beside an extension that puts its own clock in the top bar,
+        # enabled before this one and after it.
+        self.aus("vor dem Uhrtausch")
+        self.pruefe(self.shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch ein")
+        aktiv = f"Main.extensionManager.lookup('{FREMD_UUID}').state === {AKTIV}"
+        try:
+            self.shell.warte(aktiv, 10)
+        except AssertionError:
+            self.pruefe(False, f"Uhrtausch: {self.shell.info(FREMD_UUID)}")
+        self.an("nach dem Uhrtausch")
+        self.heute_gezeigt("nach dem Uhrtausch")
+        self.pruefe(self.shell.info(self.uuid) == (AKTIV, ""), f"nach dem Uhrtausch: {self.shell.info(self.uuid)}")
+        self.aus("nach dem Uhrtausch")
+        self.pruefe(self.shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch aus")
+        self.an("vor dem Uhrtausch")
+        self.heute_gezeigt("vor dem Uhrtausch")
+        self.pruefe(self.shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch wieder ein")
+        try:
+            self.shell.warte(aktiv, 10)
+        except AssertionError:
+            pass
+        self.pruefe(self.shell.info(FREMD_UUID)[0] == AKTIV and self.shell.info(self.uuid) == (AKTIV, ""),
+               f"vor dem Uhrtausch: {self.shell.info(FREMD_UUID)} {self.shell.info(self.uuid)}")
+        self.pruefe(self.shell.js(self.lesen)["kurz"] is not None, "mit dem Uhrtausch: kein Datum")
+        self.pruefe(self.shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch wieder aus")
+        self.heute_gezeigt("nach dem Uhrtausch, ausgeschaltet")
+        self.aus("Uhrtausch fertig")
+        nachher = self.shell.js(self.lesen)
+        self.pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == self.vorher["kinder"],
+               f"nach dem Ausschalten: {nachher}, vorher {self.vorher}")
+
+    def fehlerzustaende(self):
+        """jebeem missing or broken: the error state, then repaired."""
+        # jebeem missing, answering nothing, too old: the error state
+        # with a sentence naming the package, nothing left in the top
+        # bar; repaired, switched off and on, it works.
+        for was, inhalt, teil in [
+                ("ohne jebeem", "", "fehlt"),
+                ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
+                ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
+                 "exit 2", "Die Option '-f' gibt es nicht"),
+                ("jebeem mit kaputtem Text", r"printf '\377\n\377\n\377\n'", "kein UTF-8"),
+                ("jebeem scheitert stumm", r"printf 'a\nb\nc\n'; exit 1", "ohne Erfolg"),
+                ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts"),
+                # A wrapper whose child holds the pipe open.
+                ("jebeem-Hülle hängt", f"/bin/sleep {self.huelle}", "nach 10 s nichts")]:
+            self.jebeem_als(inhalt)
+            self.an(was, False)
+            try:
+                self.shell.warte(f"Main.extensionManager.lookup('{self.uuid}').state === {FEHLER}",
+                            20)
+            except AssertionError:
+                pass
+            zustand, meldung = self.shell.info(self.uuid)
+            self.pruefe(zustand == FEHLER and teil in meldung and
+                   "Paket jebeem-datum installieren (siehe README)" in meldung.replace(
+                       " in Version 1.0.0 oder neuer", "") and "apt" not in meldung,
+                   f"{was}: Zustand {zustand}, Meldung {meldung!r}")
+            gezeigt = self.shell.js(self.lesen)
+            self.pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == self.vorher["kinder"],
+                   f"{was}: Reste {gezeigt}")
+            if self.huelle in inhalt:
+                time.sleep(0.5)
+                uebrig = [z for z in subprocess.run(
+                    ["ps", "-eo", "args="], capture_output=True,
+                    text=True).stdout.splitlines() if z.strip() == f"/bin/sleep {self.huelle}"]
+                self.pruefe(not uebrig, f"{was}: das Kind der Hülle läuft weiter: {uebrig}")
+            self.jebeem_als(None)
+            # Switched off from the error state, the extension need not
+            # come to AUS: nothing to wait for.
+            self.aus(f"{was}, repariert", False)
+            self.an(f"{was}, repariert")
+            self.pruefe(self.heute_gezeigt(f"{was}, repariert"), f"{was}: repariert ohne Datum")
+            self.pruefe(self.shell.info(self.uuid) == (AKTIV, ""), f"{was}, repariert: {self.shell.info(self.uuid)}")
+            self.aus(f"{was}, fertig")
+
+    def an_und_aus(self):
+        """On and off ten times: nothing left behind."""
+        # On and off ten times, each time once the shell has switched
+        # (GNOME Shell 48 switches without waiting, and calls quicker
+        # than that can overtake each other in the shell itself): every
+        # call is answered, no jebeem is left running, and the last one
+        # on shows today.
+        for runde in range(10):
+            self.an(f"Runde {runde}")
+            self.aus(f"Runde {runde}")
+        self.an("zuletzt")
+        self.heute_gezeigt("zuletzt")
+        self.aus("zuletzt")
+        time.sleep(0.5)
+        kinder = subprocess.run(["ps", "--ppid", str(self.shell.prozess.pid), "-o", "comm="],
+                                capture_output=True, text=True).stdout.split()
+        self.pruefe("jebeem" not in kinder and "sleep" not in kinder,
+               f"Prozesse der Shell nach dem Ausschalten: {kinder}")
+        nachher = self.shell.js(self.lesen)
+        self.pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == self.vorher["kinder"],
+               f"zuletzt aus: {nachher}, vorher {self.vorher}, Zustand {self.shell.info(self.uuid)}, "
+               f"Reihe {self.shell.js('Main.extensionManager._extensionOrder')}, "
+               f"an: {self.shell.js('global.settings.get_strv(`enabled-extensions`)')}, "
+               f"Kern: {self.shell.js(f'!!Main.extensionManager.lookup(`{self.uuid}`).stateObj._kern?._anzeige')}")
+
+
+def drinnen(bild):
     protokollpfad = os.path.join(os.environ["JEBEEM_ARBEIT"], "shell.log")
     with open(protokollpfad, "w") as protokoll:
         shell = Shell(protokoll)
+        s = Sitzung(shell, bild)
         try:
-            vorher = shell.js(lesen)
-            pruefe(vorher["gefunden"] == 0, f"vor dem Einschalten: {vorher}")
-            an("zuerst")
-            heute_gezeigt("zuerst")
-            jetzt = shell.js(lesen)
-            pruefe(jetzt["stelle"] == "rechts", f"nicht rechts neben der Uhr: {jetzt}")
-            pruefe("clock" in jetzt["klassen"].split(),
-                   f"ohne die Hervorhebung der Uhr: {jetzt['klassen']}")
-            # The clock in the middle: the pad on its other side is as wide
-            # as the label, and the clock stands where it stood.
-            pruefe(jetzt["polster"] and jetzt["polster"][0] >= jetzt["polster"][1] > 0,
-                   f"kein Polster so breit wie das Datum: {jetzt['polster']}")
-            pruefe(abs(jetzt["uhr_mitte"] - vorher["uhr_mitte"]) <= 1,
-                   f"die Uhr ist verschoben: Mitte {jetzt['uhr_mitte']}, "
-                   f"vorher {vorher['uhr_mitte']}")
-            pruefe(shell.info(uuid) == (AKTIV, ""), f"Zustand: {shell.info(uuid)}")
-            tag = shell.js("GLib.DateTime.new_now_local().format('%F')")
-            if tag < "2270-12-17":
-                print(f"vor Mitternacht: {jetzt['kurz']}")
-            else:
-                print("Warnung: die Shell war erst nach Mitternacht bereit")
-            # Midnight: the tie day comes by itself.
-            tie = next(z for z in tage if z[0].isoformat() == "2270-12-17")
-            k, l, g = erwartet(tie)
-            try:
-                shell.warte(f"({lesen}).kurz === {json.dumps(k)}", 90)
-            except AssertionError as e:
-                pruefe(False, f"um Mitternacht: {e}")
-            jetzt = shell.js(lesen)
-            pruefe(jetzt["menue"] == [l, g], f"nach Mitternacht im Menü: {jetzt['menue']!r}")
-
-            # Every known day, as the extension asks jebeem for it.
-            for zeile in tage:
-                tag = zeile[0].isoformat()
-                shell.js(f"{anzeige}._fragen('{tag}'), 0")
-                shell.warte(f"!({lesen}).fragt", 10)
-                k, l, g = erwartet(zeile)
-                gezeigt = shell.js(lesen)
-                pruefe((gezeigt["kurz"], gezeigt["menue"]) == (k, [l, g]),
-                       f"{tag}: {gezeigt['kurz']!r} {gezeigt['menue']!r}, "
-                       f"erwartet {k!r} {[l, g]!r}")
-            shell.js(f"{anzeige}._tag = null, {anzeige}._weiter(), 0")
-            shell.warte(f"!({lesen}).fragt", 10)
-
-            # The settings, changed as the preferences window changes them,
-            # apply at once.
-            einstellungen = Gio.Settings.new(SCHEMA)
-            heute = shell.js(lesen)
-
-            def nach(was, pruefung, frist=5):
-                try:
-                    shell.warte(f"(() => {{ const j = {lesen}; return {pruefung}; }})()",
-                                frist)
-                except AssertionError:
-                    pruefe(False, f"{was}: {shell.js(lesen)}")
-
-            einstellungen.set_string("position", "links")
-            nach("links", "j.stelle === 'links' && j.kurz !== null")
-            nach("links, Uhr in der Mitte",
-                 f"Math.abs(j.uhr_mitte - {vorher['uhr_mitte']}) <= 1")
-            einstellungen.set_string("form", "lang")
-            nach("lang", f"j.kurz === {json.dumps(heute['menue'][0])}")
-            einstellungen.set_string("position", "nur-menue")
-            nach("nur im Menü", "j.stelle === null && j.kurz === null && "
-                 "j.polster === null && j.menue.length === 2")
-            einstellungen.set_boolean("gregorianisch", False)
-            nach("ohne gregorianischen Tag",
-                 f"JSON.stringify(j.menue) === {json.dumps(json.dumps(heute['menue'][:1]))}")
-            for schluessel in ("position", "form", "gregorianisch"):
-                einstellungen.reset(schluessel)
-            nach("wie zuerst, vor dem Fenster",
-                 "j.stelle === 'rechts' && j.menue.length === 2")
-            # The same through the preferences page in a real window on the
-            # shell's display, chosen as a user chooses.
-            ordner = os.path.join(os.environ["JEBEEM_ARBEIT"], "wurzel/usr/share/"
-                                  "gnome-shell/extensions", uuid)
-            fenster = subprocess.run(
-                ["gjs", "-m", os.path.join(HIER, "gnome_einstellungen.js"), ordner],
-                capture_output=True, text=True, timeout=60,
-                env=dict(os.environ, WAYLAND_DISPLAY="wayland-0", GDK_BACKEND="wayland"))
-            zeilen = fenster.stdout.splitlines()
-            pruefe(fenster.returncode == 0 and len(zeilen) == 2,
-                   f"Fenster der Einstellungen: {fenster.returncode} {fenster.stdout!r} "
-                   f"{fenster.stderr[-2000:]!r}")
-            if len(zeilen) == 2:
-                pruefe(json.loads(zeilen[0]) == [
-                    {"titel": "Stelle in der oberen Leiste", "wahl": "Rechts neben der Uhr"},
-                    {"titel": "Form in der oberen Leiste",
-                     "wahl": "Kurz: 6. Vriha'vriha 524"},
-                    {"titel": "Gregorianischer Tag im Datumsmenü", "wahl": None}],
-                    f"Zeilen im Fenster: {zeilen[0]}")
-                pruefe(json.loads(zeilen[1]) == {"position": "links", "form": "lang",
-                                                 "gregorianisch": False},
-                       f"im Fenster gewählt: {zeilen[1]}")
-                nach("im Fenster gewählt",
-                     f"j.stelle === 'links' && j.kurz === {json.dumps(heute['menue'][0])}"
-                     f" && j.menue.length === 1")
-            for schluessel in ("position", "form", "gregorianisch"):
-                einstellungen.reset(schluessel)
-            nach("wie zuerst", f"j.stelle === 'rechts' && j.kurz === {json.dumps(heute['kurz'])}"
-                 f" && j.menue.length === 2")
-
-            # The hover highlight covers the J'ebeem text: the pointer over
-            # the clock lights the background behind the J'ebeem text too.
-            if True:
-                ort = shell.js(f"""(() => {{
-                    const a = Main.panel.statusArea.dateMenu;
-                    const k = {anzeige}._kurz;
-                    const [x, y] = k.get_transformed_position();
-                    const [ux, uy] = a._clockDisplay.get_transformed_position();
-                    return [Math.round(x), Math.round(y), Math.round(k.width),
-                            Math.round(k.height), Math.round(ux + 5), Math.round(uy + 5)];
-                }})()""")
-                x, y, b, h, ux, uy = ort
-                ohne, mit = (os.path.join(os.environ["JEBEEM_ARBEIT"], n)
-                             for n in ("ohne.png", "mit.png"))
-                shell.foto(x, y, b, h, ohne)
-                shell.js(f"""(() => {{
-                    const {{Clutter, GLib}} = imports.gi;
-                    const seat = Clutter.get_default_backend().get_default_seat();
-                    globalThis.jebeemZeiger = seat.create_virtual_device(
-                        Clutter.InputDeviceType.POINTER_DEVICE);
-                    jebeemZeiger.notify_absolute_motion(
-                        GLib.get_monotonic_time(), {ux}, {uy});
-                    return 0; }})()""")
-                time.sleep(1)
-                pruefe(shell.js("Main.panel.statusArea.dateMenu.hover"),
-                       "der Zeiger steht nicht über der Uhr")
-                shell.foto(x, y, b, h, mit)
-                shell.js("jebeemZeiger.notify_absolute_motion("
-                         "imports.gi.GLib.get_monotonic_time(), 640, 400), "
-                         "delete globalThis.jebeemZeiger, 0")
-                pruefe(hintergrund(mit) > hintergrund(ohne) + 10,
-                       f"der Hintergrund des J'ebeem-Datums leuchtet beim Zeigen "
-                       f"nicht auf: {hintergrund(ohne):.1f} → {hintergrund(mit):.1f}")
-
-            # The picture: today in the top bar, the date menu open.
-            if bild:
-                # Without the shell's own notices of this headless start.
-                shell.js("Main.messageTray.getSources()"
-                         ".forEach(q => q.destroy()), 0")
-                shell.js("Main.panel.statusArea.dateMenu.menu.open(false), 0")
-                time.sleep(1)
-                rand = shell.js("(() => { const r = Main.panel.statusArea"
-                                ".dateMenu.menu.actor; return [r.x + r.width,"
-                                " r.y + r.height]; })()")
-                x0 = max(0, int(640 - (rand[0] - 640)) - 20)
-                pruefe(shell.foto(x0, 0, 1280 - 2 * x0, int(rand[1]) + 20, bild),
-                       "kein Bildschirmfoto")
-                shell.js("Main.panel.statusArea.dateMenu.menu.close(false), 0")
-
-            # Beside an extension that puts its own clock in the top bar,
-            # enabled before this one and after it.
-            aus("vor dem Uhrtausch")
-            pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch ein")
-            aktiv = f"Main.extensionManager.lookup('{FREMD_UUID}').state === {AKTIV}"
-            try:
-                shell.warte(aktiv, 10)
-            except AssertionError:
-                pruefe(False, f"Uhrtausch: {shell.info(FREMD_UUID)}")
-            an("nach dem Uhrtausch")
-            heute_gezeigt("nach dem Uhrtausch")
-            pruefe(shell.info(uuid) == (AKTIV, ""), f"nach dem Uhrtausch: {shell.info(uuid)}")
-            aus("nach dem Uhrtausch")
-            pruefe(shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch aus")
-            an("vor dem Uhrtausch")
-            heute_gezeigt("vor dem Uhrtausch")
-            pruefe(shell.erweiterung("EnableExtension", FREMD_UUID), "Uhrtausch wieder ein")
-            try:
-                shell.warte(aktiv, 10)
-            except AssertionError:
-                pass
-            pruefe(shell.info(FREMD_UUID)[0] == AKTIV and shell.info(uuid) == (AKTIV, ""),
-                   f"vor dem Uhrtausch: {shell.info(FREMD_UUID)} {shell.info(uuid)}")
-            pruefe(shell.js(lesen)["kurz"] is not None, "mit dem Uhrtausch: kein Datum")
-            pruefe(shell.erweiterung("DisableExtension", FREMD_UUID), "Uhrtausch wieder aus")
-            heute_gezeigt("nach dem Uhrtausch, ausgeschaltet")
-            aus("Uhrtausch fertig")
-            nachher = shell.js(lesen)
-            pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == vorher["kinder"],
-                   f"nach dem Ausschalten: {nachher}, vorher {vorher}")
-
-            # jebeem missing, answering nothing, too old: the error state
-            # with a sentence naming the package, nothing left in the top
-            # bar; repaired, switched off and on, it works.
-            for was, inhalt, teil in [
-                    ("ohne jebeem", "", "fehlt"),
-                    ("jebeem ohne Antwort", "exit 0", "keine Antwort"),
-                    ("altes jebeem", "echo \"jebeem: Die Option '-f' gibt es nicht.\" >&2\n"
-                     "exit 2", "Die Option '-f' gibt es nicht"),
-                    ("jebeem hängt", "exec /bin/sleep 60", "nach 10 s nichts")]:
-                jebeem_als(inhalt)
-                an(was, False)
-                try:
-                    shell.warte(f"Main.extensionManager.lookup('{uuid}').state === {FEHLER}",
-                                20)
-                except AssertionError:
-                    pass
-                zustand, meldung = shell.info(uuid)
-                pruefe(zustand == FEHLER and teil in meldung and
-                       "jebeem-datum" in meldung and "installieren" in meldung,
-                       f"{was}: Zustand {zustand}, Meldung {meldung!r}")
-                gezeigt = shell.js(lesen)
-                pruefe(gezeigt["gefunden"] == 0 and gezeigt["kinder"] == vorher["kinder"],
-                       f"{was}: Reste {gezeigt}")
-                jebeem_als(None)
-                aus(f"{was}, repariert")
-                an(f"{was}, repariert")
-                pruefe(heute_gezeigt(f"{was}, repariert"), f"{was}: repariert ohne Datum")
-                pruefe(shell.info(uuid) == (AKTIV, ""), f"{was}, repariert: {shell.info(uuid)}")
-                aus(f"{was}, fertig")
-
-            # On and off ten times, each time once the shell has switched
-            # (GNOME Shell 48 switches without waiting, and calls quicker
-            # than that can overtake each other in the shell itself): every
-            # call is answered, no jebeem is left running, and the last one
-            # on shows today.
-            for runde in range(10):
-                an(f"Runde {runde}")
-                aus(f"Runde {runde}")
-            an("zuletzt")
-            heute_gezeigt("zuletzt")
-            aus("zuletzt")
-            time.sleep(0.5)
-            kinder = subprocess.run(["ps", "--ppid", str(shell.prozess.pid), "-o", "comm="],
-                                    capture_output=True, text=True).stdout.split()
-            pruefe("jebeem" not in kinder and "sleep" not in kinder,
-                   f"Prozesse der Shell nach dem Ausschalten: {kinder}")
-            nachher = shell.js(lesen)
-            pruefe(nachher["gefunden"] == 0 and nachher["kinder"] == vorher["kinder"],
-                   f"zuletzt aus: {nachher}, vorher {vorher}, Zustand {shell.info(uuid)}, "
-                   f"Reihe {shell.js('Main.extensionManager._extensionOrder')}, "
-                   f"an: {shell.js('global.settings.get_strv(`enabled-extensions`)')}, "
-                   f"Kern: {shell.js(f'!!Main.extensionManager.lookup(`{uuid}`).stateObj._kern?._anzeige')}")
+            for pruefung in (s.rechts_neben_der_uhr, s.mitternacht,
+                             s.bekannte_tage, s.einstellungen_gelten,
+                             s.einstellungsfenster, s.einstellungen_aus_der_app,
+                             s.hervorhebung,
+                             s.bild_machen, s.neben_uhrtausch,
+                             s.fehlerzustaende, s.an_und_aus):
+                pruefung()
         finally:
             shell.ende()
     with open(protokollpfad, errors="replace") as protokoll:
@@ -615,12 +747,12 @@ def drinnen(bild):
     falsch = [z for z in log.splitlines()
               if re.search(r"TypeError|ReferenceError|SyntaxError", z) or
               ("JS ERROR" in z and "Error: Das Programm jebeem" not in z)]
-    pruefe(not falsch, f"Fehler im Protokoll der Shell: {falsch[:5]}")
-    if fehler:
+    s.pruefe(not falsch, f"Fehler im Protokoll der Shell: {falsch[:5]}")
+    if s.fehler:
         print(log[-6000:], file=sys.stderr)
         print("0 passed, 1 failed")
         return 1
-    print(f"GNOME Shell {version} zeigt die {len(tage)} bekannten Tage, den Tag ab "
+    print(f"GNOME Shell {s.version} zeigt die {len(s.tage)} bekannten Tage, den Tag ab "
           "Mitternacht, die Einstellungen und die Fehler richtig")
     print("1 passed, 0 failed")
     return 0

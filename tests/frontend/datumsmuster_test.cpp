@@ -4,19 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using namespace jebeem;
 
 namespace {
 constexpr Datumsfeld T = Datumsfeld::tag, M = Datumsfeld::monat,
                      J = Datumsfeld::jahr;
+
+// The pattern's field order and separator against the expected ones.
+struct Musterfall {
+  const char* muster;
+  std::array<Datumsfeld, 3> reihenfolge;
+  const char* trenner;  // "" reads nothing
+};
+
+void formen_pruefen(const std::vector<Musterfall>& faelle) {
+  for (const Musterfall& f : faelle) {
+    SCOPED_TRACE(f.muster);
+    const Datumsform form = datumsform(f.muster);
+    EXPECT_EQ(form.trenner, f.trenner);
+    EXPECT_EQ(form.reihenfolge, f.reihenfolge);
+  }
 }
 
+}  // namespace
+
 TEST(Datumsform, OrderAndSeparator) {
-  struct Fall {
-    const char* muster;
-    std::array<Datumsfeld, 3> reihenfolge;
-    const char* trenner;  // "" reads nothing
-  } faelle[] = {
+  formen_pruefen({
       {"dd.MM.yyyy", {T, M, J}, "."},
       {"d.M.yy", {T, M, J}, "."},
       {"M/d/yyyy", {M, T, J}, "/"},
@@ -34,6 +50,12 @@ TEST(Datumsform, OrderAndSeparator) {
       {"yyyy'年'M'月'd'日'", {J, M, T}, "年"},
       {"dd'.'MM'.'yyyy", {T, M, J}, "."},
       {"dd''MM''yyyy", {T, M, J}, "'"},
+  });
+}
+
+// Separators of more than one byte, after blanks of any script.
+TEST(Datumsform, SeparatorsOfAnyWidth) {
+  formen_pruefen({
       // Blanks of other scripts, then a separator of two bytes and more.
       {"dd\u00A0\u202F·MM·yyyy", {T, M, J}, "·"},
       {"dd\U0001F4C5MM\U0001F4C5yyyy", {T, M, J}, "\U0001F4C5"},
@@ -48,6 +70,13 @@ TEST(Datumsform, OrderAndSeparator) {
       {"dd\u0800MM\u0800yyyy", {T, M, J}, "\u0800"},
       {"yyyy\uFF0FMM\uFF0Fdd", {J, M, T}, "\uFF0F"},
       {"dd\U00100000MM\U00100000yyyy", {T, M, J}, "\U00100000"},
+  });
+}
+
+// Repeated fields, letters that are no separators, quotes within quoted
+// text, and patterns that read nothing.
+TEST(Datumsform, FieldsAndPatternsThatReadNothing) {
+  formen_pruefen({
       // A field counts where it first stands; again, it is no new field.
       {"dd.dd.MM.yyyy", {T, M, J}, "."},
       {"yyyy/yy/MM/dd", {J, M, T}, "/"},
@@ -67,13 +96,7 @@ TEST(Datumsform, OrderAndSeparator) {
       // The separator stands between the first two fields, not later.
       {"ddMM.yyyy", {T, M, J}, ""},
       {"'dd.MM.yyyy", {}, ""},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.muster);
-    const Datumsform form = datumsform(f.muster);
-    EXPECT_EQ(form.trenner, f.trenner);
-    EXPECT_EQ(form.reihenfolge, f.reihenfolge);
-  }
+  });
 }
 
 // What the window's date reader makes of the tie day's text under a

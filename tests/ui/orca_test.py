@@ -20,6 +20,7 @@ ceilings, and the whole run's, grow with the build's JEBEEM_ZEITFAKTOR
 machine fails no step for time alone; whatever hangs, the run stops.
 """
 
+import functools
 import os
 import re
 import shutil
@@ -42,7 +43,14 @@ STUMME_SCHRITTE = 2  # steps in a row without a word end the walk
 # (what the user does, the keys, what Orca must say: each text must come,
 # in this order, in the lines spoken for the step; a text starting with
 # "!" must not be said in the step at all, one starting with "1×" only
-# once.)
+# once, one with "|" between texts any one of them; one starting with
+# "43:" only for Orca 43, which Debian 12 has.)
+def knopf(name):
+    """A push button by its name: Orca 43 calls it "Druckknopf", Orca 48
+    "Knopf"."""
+    return f"{name} Druckknopf|{name} Knopf"
+
+
 SCHRITTE = [
     ("Start: der Kalender hat den Fokus", [],
      ["Dienstag, 30. April 2272, ausgewählt",
@@ -60,10 +68,10 @@ SCHRITTE = [
     ("Pfeil rechts", ["Right"],
      ["Dienstag, 30. April 2272, ausgewählt", "!Montag, 29."]),
     ("Tab auf das obere umrechnen", ["Tab"],
-     ["Gregorianischen Tag umrechnen Druckknopf"]),
+     [knopf("Gregorianischen Tag umrechnen")]),
     ("Tab auf das leere J'ebeem-Datum", ["Tab"], ["J'ebeem-Datum Text"]),
     ("Umschalt+Tab zurück", ["shift+Tab"],
-     ["Gregorianischen Tag umrechnen Druckknopf"]),
+     [knopf("Gregorianischen Tag umrechnen")]),
     ("Leertaste: oberes umrechnen", ["space"],
      ["6. Vriha'vriha 524 nach der stummen Zeit", "!Kombinationsfeld",
       "!Liste", "!Monatsnamens", "!J'ebeem-Tag", "!Einstellknopf"]),
@@ -82,17 +90,21 @@ SCHRITTE = [
     ("v tippen: wieder Vriha", ["v"], ["Vriha", "!Liste"]),
     ("Tab auf den zweiten Teil", ["Tab"],
      ["Zweiter Teil des Monatsnamens Kombinationsfeld", "vriha"]),
-    ("Alt+Pfeil runter öffnet die Liste", ["alt+Down"], ["Liste", "vriha"]),
+    # Orca 48 names the item of a list that opens, not the list.
+    ("Alt+Pfeil runter öffnet die Liste", ["alt+Down"],
+     ["43:Liste", "vriha"]),
     ("Escape schließt sie", ["Escape"],
      ["Zweiter Teil des Monatsnamens", "vriha"]),
     ("Pfeil runter im zweiten Teil", ["Down"], ["auethn"]),
-    ("Tab auf das Jahr", ["Tab"], ["J'ebeem-Jahr 524"]),
+    # Orca 48 says the role before the value.
+    ("Tab auf das Jahr", ["Tab"],
+     ["J'ebeem-Jahr 524|J'ebeem-Jahr Einstellknopf 524"]),
     ("Tab auf das untere umrechnen", ["Tab"],
-     ["J'ebeem-Datum umrechnen Druckknopf"]),
+     [knopf("J'ebeem-Datum umrechnen")]),
     ("Tab auf den leeren gregorianischen Tag", ["Tab"],
      ["Gregorianischer Tag des J'ebeem-Datums Text"]),
     ("Umschalt+Tab zurück", ["shift+Tab"],
-     ["J'ebeem-Datum umrechnen Druckknopf"]),
+     [knopf("J'ebeem-Datum umrechnen")]),
     ("Leertaste: unteres umrechnen", ["space"], ["15.05.2272"]),
     ("Tab auf den gregorianischen Tag", ["Tab"],
      ["Gregorianischer Tag des J'ebeem-Datums Text", "15.05.2272 ausgewählt"]),
@@ -128,8 +140,10 @@ SCHRITTE = [
      ["Samstag, 15. März 2273, ausgewählt"]),
     ("F10 öffnet das Menü wieder", ["F10"], ["Info"]),
     ("Pfeil runter im Menü", ["Down"], ["About"]),
+    # Orca 48 names the menu bar's item that the closing menu leaves on
+    # the way back, then the day, where the focus is.
     ("Escape schließt das Menü", ["Escape"],
-     ["Samstag, 15. März 2273, ausgewählt", "!Info"]),
+     ["Samstag, 15. März 2273, ausgewählt", "43:!Info"]),
 ]
 
 # After these steps the objects that report *focused* over AT-SPI, by
@@ -142,11 +156,24 @@ FOKUS = {
                               "Dienstag, 30. April 2272, ausgewählt"],
 }
 
+@functools.cache
+def orca_version():
+    """Orca's major version, 0 where it cannot be told."""
+    try:
+        r = subprocess.run(["orca", "--version"], capture_output=True,
+                           text=True, timeout=30)
+    except (OSError, subprocess.TimeoutExpired):
+        return 0
+    m = re.search(r"(\d+)\.\d+", r.stdout)
+    return int(m.group(1)) if m else 0
+
+
 # xdotool's names of the keys that are not letters or digits.
 TASTEN = {".": "period", "-": "minus", "'": "apostrophe", " ": "space"}
 
-# A spoken line: the text, and a blank after it for a key's echo or a
-# single character ("'Tab ' {...}", "'7' {...}").
+# A spoken line: the text, and a blank after it for Orca 43's echo of a
+# key or a single character ("'Tab ' {...}", "'7' {...}"), after every
+# text for Orca 48's ("'Tab' {...}").
 ZEILE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)(?: voice=\w+)?\[?\{")
 
 
@@ -275,7 +302,9 @@ class Lauf:
                 kopie.write(stueck)
                 rest += stueck
                 *ganze, rest = rest.split(b"\n")
-                if ganze:
+                # Orca 48 writes this every two seconds, whatever it is
+                # at: no sign that it is still at the step.
+                if [z for z in ganze if b"GENERATOR: Clearing cache." not in z]:
                     self.zuletzt = time.monotonic()
                 for zeile in ganze:
                     text = zeile.decode("utf-8", errors="replace")
@@ -285,8 +314,12 @@ class Lauf:
                             "ORCA: Starting Atspi main event loop" in text):
                         self.gestartet.set()
                     m = ZEILE.search(text)
-                    # The echo of a pressed key ends in a blank: left out.
-                    if m and not (m.group(2) and m.group(1).endswith(" ")):
+                    # Orca 43's echo of a pressed key ends in a blank, and
+                    # a blank follows it: left out. Orca 48 writes a blank
+                    # after every text and none at the end of an echo, so
+                    # there a text that ends in a blank is speech.
+                    if m and not (m.group(2) and m.group(1).endswith(" ")
+                                  and orca_version() < 48):
                         self.zeilen.append(m.group(1))
 
     def gesprochen(self):
@@ -459,6 +492,10 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
     text = "\n".join(zeilen)
     stelle = 0
     for e in erwartet:
+        if e.startswith("43:"):
+            if orca_version() >= 48:
+                continue
+            e = e[3:]
         if e.startswith("!"):
             if e[1:] in text and not nur_gesagtes:
                 fehler.append(f"gesagt, aber falsch hier: {e[1:]!r}")
@@ -467,15 +504,18 @@ def pruefen(erwartet, zeilen, nur_gesagtes=False):
             e = e[2:]
             if text.count(e) > 1 and not nur_gesagtes:
                 fehler.append(f"{text.count(e)}-mal gesagt: {e!r}")
-        gefunden = text.find(e, stelle)
-        if gefunden < 0:
+        treffer = [(text.find(a, stelle), a) for a in e.split("|")]
+        treffer = [(g, a) for g, a in treffer if g >= 0]
+        if not treffer:
             fehler.append(f"nicht (oder nicht in dieser Folge) gesagt: {e!r}")
         else:
-            stelle = gefunden + len(e)
+            gefunden, a = min(treffer)
+            stelle = gefunden + len(a)
     return fehler
 
 
 def innen(programm, mitschrift):
+    orca_version()  # asked once, before Orca runs
     arbeit = tempfile.mkdtemp(prefix="orca_test.")
     lauf = Lauf(programm, arbeit)
     try:

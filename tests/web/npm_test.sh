@@ -98,6 +98,87 @@ test("ausJebeemText reads as jebeem -r", () => {
     .gregorianisch.jahr, 2270);
 });
 
+test("ausJebeemText: a date out of range has no Gregorian day; a year " +
+     "beyond 32 bits is out of range as in jebeem -r", () => {
+  for (const jahr of [9999, 2147483647, -2147483648]) {
+    const d = k.ausJebeemText("1. Nargo'nargo " + jahr);
+    assert.equal(d.jahr, jahr);
+    assert.equal(d.gregorianisch, null);
+  }
+  for (const jahr of ["2147483648", "-2147483649", "99999999999999999999"]) {
+    const text = "1. Nargo'nargo " + jahr;
+    assert.throws(() => k.ausJebeemText(text), {
+      name: "RangeError", code: "AUSSERHALB",
+      message: "'" + text + "' ergibt einen Tag außerhalb von 01.01.0001 " +
+        "bis 31.12.9999." });
+  }
+});
+
+test("monatsblatt: the month of a date, months on, the range's ends", () => {
+  const vriha = { tag: 6, monat1: 3, monat2: 3, jahr: 524 };
+  const b = k.monatsblatt(vriha);
+  assert.equal(b.titel, "Vriha'vriha 524");
+  assert.deepEqual(b.tage[5], { jahr: 2272, monat: 4, tag: 30 });
+  assert.equal(b.tage.length, 15);
+  // 17.12.2270, the tie day, is 1. Nargo'nargo 524: 33 months before.
+  const nargo = k.monatsblatt(vriha, -33);
+  assert.equal(nargo.titel, "Nargo'nargo 524");
+  assert.deepEqual(nargo.tage[0], { jahr: 2270, monat: 12, tag: 17 });
+  // The last month: 31.12.9999 is its 4th day, the rest lies beyond.
+  const letzter = { tag: 5, monat1: 9, monat2: 8, jahr: 2405 };
+  const ende = k.monatsblatt(letzter);
+  assert.equal(ende.titel, "Noctro'thalar 2405");
+  assert.deepEqual(ende.tage[3], { jahr: 9999, monat: 12, tag: 31 });
+  assert.deepEqual(ende.tage.slice(4), Array(11).fill(null));
+  assert.equal(ende.ausserhalb, "außerhalb von 01.01.0001 bis 31.12.9999");
+  const erster = { tag: 11, monat1: 2, monat2: 7, jahr: -29 };
+  const anfang = k.monatsblatt(erster);
+  assert.equal(anfang.titel, "Menkha'haerth -29");
+  assert.deepEqual(anfang.tage[10], { jahr: 1, monat: 1, tag: 1 });
+  assert.equal(anfang.tage[9], null);
+  const ganz = "Der Monat liegt ganz außerhalb von 01.01.0001 bis 31.12.9999.";
+  const wer = { tag: 1, monat1: 0, monat2: 0, jahr: 524 };
+  for (const [aufruf, name, code, message] of [
+    [() => k.monatsblatt(letzter, 1), "RangeError", "AUSSERHALB", ganz],
+    [() => k.monatsblatt(erster, -1), "RangeError", "AUSSERHALB", ganz],
+    // Offsets that a 32-bit count would wrap round into the range.
+    [() => k.monatsblatt(wer, 2 ** 32 + 1), "RangeError", "AUSSERHALB", ganz],
+    [() => k.monatsblatt(wer, 2 ** 31), "RangeError", "AUSSERHALB", ganz],
+    [() => k.monatsblatt(wer, 1e12), "RangeError", "AUSSERHALB", ganz],
+    [() => k.monatsblatt(wer, -1e12), "RangeError", "AUSSERHALB", ganz],
+    [() => k.monatsblatt({ ...wer, jahr: 1e10 }), "RangeError", "AUSSERHALB",
+     ganz],
+    [() => k.monatsblatt({ ...wer, jahr: 2 ** 32 + 524 }), "RangeError",
+     "AUSSERHALB", ganz],
+    [() => k.monatsblatt(wer, NaN), "TypeError", "KEINE_GANZE_ZAHL",
+     "versatz muss eine ganze Zahl sein."],
+    [() => k.monatsblatt(wer, Infinity), "TypeError", "KEINE_GANZE_ZAHL",
+     "versatz muss eine ganze Zahl sein."],
+    [() => k.monatsblatt(wer, 0.5), "TypeError", "KEINE_GANZE_ZAHL",
+     "versatz muss eine ganze Zahl sein."],
+    [() => k.monatsblatt(wer, "1"), "TypeError", "KEINE_GANZE_ZAHL",
+     "versatz muss eine ganze Zahl sein."],
+    [() => k.monatsblatt({ ...wer, jahr: NaN }), "TypeError",
+     "KEINE_GANZE_ZAHL", "jahr muss eine ganze Zahl sein."],
+    [() => k.monatsblatt({ tag: 6, monat1: 3, monat2: 3 }), "TypeError",
+     "KEINE_GANZE_ZAHL", "jahr muss eine ganze Zahl sein."],
+    [() => k.monatsblatt({ ...wer, tag: 99 }), "RangeError",
+     "KEIN_JEBEEM_DATUM",
+     "Ein J'ebeem-Datum hat einen Tag von 1 bis 15 und Namen an den Stellen 0 bis 9."],
+    [() => k.monatsblatt({ ...wer, monat2: 10 }), "RangeError",
+     "KEIN_JEBEEM_DATUM",
+     "Ein J'ebeem-Datum hat einen Tag von 1 bis 15 und Namen an den Stellen 0 bis 9."],
+    [() => k.monatsblatt("6. Vriha'vriha 524"), "TypeError", "FALSCHER_TYP",
+     "Erwartet wird ein J'ebeem-Datum { tag, monat1, monat2, jahr }."],
+    [() => k.monatsblatt(null), "TypeError", "FALSCHER_TYP",
+     "Erwartet wird ein J'ebeem-Datum { tag, monat1, monat2, jahr }."],
+    [() => k.monatsblatt(), "TypeError", "FALSCHER_TYP",
+     "Erwartet wird ein J'ebeem-Datum { tag, monat1, monat2, jahr }."],
+  ]) {
+    assert.throws(aufruf, { name, code, message });
+  }
+});
+
 test("monatsnamen", () => {
   assert.deepEqual(k.monatsnamen,
     ["Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
@@ -161,6 +242,11 @@ test("TypeError for what is no whole number, no text or no day at all", () => {
      "Erwartet wird ein J'ebeem-Datum { tag, monat1, monat2, jahr }."],
     [() => k.nachJebeemAlle("2272-04-30"),
      "nachJebeemAlle erwartet eine Liste von Tagen."],
+    // An object that passes as a Date without being one.
+    [() => k.nachJebeem(Object.create(Date.prototype)),
+     "Das Objekt gibt sich als Date aus, ist aber keines."],
+    [() => k.nachJebeemAlle([Object.create(Date.prototype)]),
+     "Das Objekt gibt sich als Date aus, ist aber keines."],
   ]) {
     assert.throws(aufruf, { name: "TypeError", code: "FALSCHER_TYP", message });
   }
@@ -184,6 +270,30 @@ const k = require("jebeem-kalender");
 const e = k.nachJebeem(2272, 4, 30);
 if (e.text !== "6. Vriha'"'"'vriha 524 nach der stummen Zeit") process.exit(1);
 k.laden().then((a) => { if (a.nachJebeem !== k.nachJebeem) process.exit(2); });
+'
+
+# A first batch so large that the module's memory grows under it, in a
+# fresh process (import and require): the answers, no detached buffer.
+cat >gross.mjs <<'JS'
+import { nachJebeemAlle, nachJebeemBereich } from "jebeem-kalender";
+const tage = [];
+for (let i = 0; i < 500000; i++) tage.push([2272, 4, 30]);
+const a = nachJebeemAlle(tage);
+if (a.length !== 500000 || a[499999].text !==
+    "6. Vriha'vriha 524 nach der stummen Zeit") process.exit(1);
+if (nachJebeemBereich("0001-01-01", "9999-12-31").length !== 3652059) {
+  process.exit(2);
+}
+JS
+node gross.mjs
+node -e '
+const k = require("jebeem-kalender");
+const tage = [];
+for (let i = 0; i < 500000; i++) tage.push("2272-04-30");
+const a = k.nachJebeemAlle(tage);
+if (a.length !== 500000 || a[0].jahr !== 524 || a[499999].tag !== 6) {
+  process.exit(1);
+}
 '
 
 # Without WebAssembly a German sentence, not a ReferenceError.

@@ -44,6 +44,26 @@ function Html:__tostring()
   return table.concat(a)
 end
 
+-- The parser's strip marker for the content of a tag such as <nowiki>
+-- (escaped as the parser keeps it), and its pattern.
+M.verwahrt = {}
+M.MARKE = "\127'\"`UNIQ%-%-(%a+)%-(%x+)%-QINU`\"'\127"
+function M.marke(art, inhalt)
+  M.verwahrt[#M.verwahrt + 1] = (string.gsub(inhalt, "[<>]",
+    { ["<"] = "&lt;", [">"] = "&gt;" }))
+  return ("\127'\"`UNIQ--%s-%08X-QINU`\"'\127"):format(art, #M.verwahrt)
+end
+
+-- A frame of {{#invoke:}} from a template called with `args`.
+function M.rahmen(args)
+  local eltern = { args = args }
+  return {
+    args = {},
+    getParent = function() return eltern end,
+    preprocess = function() return "2272-04-30" end,
+  }
+end
+
 function M.laden(modul, daten_datei)
   local geladen = dofile(daten_datei)
   mw = {
@@ -55,11 +75,28 @@ function M.laden(modul, daten_datei)
       trim = function(s) return (string.gsub(s, "^[\t\r\n\f ]*(.-)[\t\r\n\f ]*$", "%1")) end,
       nowiki = function(s) return html_text(s) end,
       decode = function(s)
-        return (string.gsub(s, "&(%w+);", { nbsp = "\194\160", amp = "&" }))
+        return (string.gsub(s, "&(%w+);", { nbsp = "\194\160", amp = "&",
+          lt = "<", gt = ">" }))
       end,
+      -- Strip markers as the parser leaves them in arguments (M.marke).
+      unstripNoWiki = function(s)
+        return (string.gsub(s, M.MARKE, function(art, n)
+          return art == "nowiki" and M.verwahrt[tonumber(n)] or nil
+        end))
+      end,
+      killMarkers = function(s) return (string.gsub(s, M.MARKE, "")) end,
     },
     html = { create = function(n) return knoten(n) end },
-    title = { getCurrentTitle = function() return { namespace = 0 } end },
+    title = {
+      getCurrentTitle = function() return { namespace = 0 } end,
+      -- A page name as MediaWiki allows one: none of []{}|<> or controls.
+      new = function(t)
+        if t == "" or string.find(t, "[%[%]{}|<>%z\1-\31\127]") then
+          return nil
+        end
+        return { prefixedText = t }
+      end,
+    },
   }
   -- Scribunto's strict: no global may be read or written undeclared.
   package.preload.strict = function()

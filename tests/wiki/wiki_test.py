@@ -15,6 +15,7 @@ Scribunto's limit report.
 With --bericht the limit report of the page of 1,000 calls goes to DATEI
 (for BENCHMARKS.md)."""
 import argparse
+import datetime
 import html
 import json
 import os
@@ -256,7 +257,7 @@ def keine_lua_fehler(text, wo):
             and "Lua error" not in text, f"{wo}: ein Lua-Fehler")
 
 
-def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
+def bekannte_tage_im_wiki(wiki, motor, programm, bericht_datei):
     # The known days, in every form of the day, both ways.
     tage = bekannte_tage.lesen()
     zeilen = []
@@ -276,6 +277,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
         pruefen(e == [text, text, text, tag.isoformat(), tmj(tag)],
                 f"{motor}: {tag} gibt {e}, erwartet {text}")
 
+
+def zeitleiste_im_wiki(wiki, motor, programm, bericht_datei):
     # A timeline page: 1,000 days across the range, as `jebeem` gives them;
     # the sort keys order them as the days.
     zufall = random.Random(38)
@@ -315,6 +318,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
         with open(bericht_datei, "a") as d:
             d.write(f"{mw_version()}\t{motor}\t{zeit:.3f}\t{speicher}\n")
 
+
+def optionen_im_wiki(wiki, motor, programm, bericht_datei):
     # Options, the tie day, and the reverse on the same days with all
     # their forms.
     seite, _, _ = wiki.parse(motor, "\n".join([
@@ -331,6 +336,16 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
         "* {{Gregorianisches Datum|6. Vriha’vriha 524 nach der stummen Zeit}}",
         "* {{Gregorianisches Datum|6. vriha'VRIHA 524|form=iso}}",
         "* {{#invoke:J'ebeem-Datum|jebeem|30.04.2272}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=aus}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=off}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=n|beide=AUS}}",
+        "* {{J'ebeem-Datum|30.04.2272|kurz=Ja}}",
+        "* {{J'ebeem-Datum|<nowiki>30.04.2272</nowiki>}}",
+        "* {{Gregorianisches Datum|<nowiki>6. Vriha'vriha 524</nowiki>}}",
+        "* {{Gregorianisches Datum|{{J'ebeem-Datum|30.04.2272|kurz=ja}}}}",
+        "* {{Gregorianisches Datum|{{J'ebeem-Datum|30.04.2272|verweis=ja}}"
+        "|form=iso}}",
+        "* {{J'ebeem-Datum|{{Gregorianisches Datum|6. Vriha'vriha 524}}}}",
     ]))
     keine_lua_fehler(seite, f"{motor}: Optionen")
     pruefen([t for _, t in spannen(seite)] == [
@@ -346,12 +361,41 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
         "6. Vriha'vriha 524 nach der stummen Zeit",
         "30.04.2272", "2272-04-30",
         "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "6. Vriha'vriha 524",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
+        "30.04.2272",
+        "30.04.2272", "2272-04-30",
+        "6. Vriha'vriha 524 nach der stummen Zeit",
     ], f"{motor}: Optionen geben {[t for _, t in spannen(seite)]}")
     klar = html.unescape(seite)
     pruefen('title="Vriha\'vriha' in klar and 'title="Monat Vriha\'vriha'
             in klar and 'title="Nargo\'nargo' in klar,
             f"{motor}: die Verweise auf die Monate fehlen")
 
+    # A link into a namespace stays a link: no category, no image; every
+    # $1 is the month.
+    seite, kategorien, _ = wiki.parse(motor, "\n".join([
+        "* {{J'ebeem-Datum|30.04.2272|verweis=Category:$1}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=File:$1.png|kurz=ja}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=$1/$1|kurz=ja}}",
+        "* {{J'ebeem-Datum|30.04.2272|verweis=https://fans.example/$1|kurz=ja}}",
+    ]))
+    keine_lua_fehler(seite, f"{motor}: Verweise")
+    pruefen(kategorien == [] and "<img" not in seite
+            and [t for _, t in spannen(seite)] ==
+            ["6. Vriha'vriha 524 nach der stummen Zeit"] + 3 * [
+                "6. Vriha'vriha 524"],
+            f"{motor}: Verweise in Namensräume geben {kategorien}: {seite}")
+    klar = html.unescape(seite)
+    pruefen("Vriha'vriha/Vriha'vriha" in klar
+            and 'href="https://fans.example/Vriha%27vriha"' in klar,
+            f"{motor}: verweis=$1/$1 oder die Adresse fehlt: {seite}")
+
+
+def tageswoerter_im_wiki(wiki, motor, programm, bericht_datei):
     # Today and its neighbours, in the wiki's time zone (the server's, as
     # jebeem's), in any case and with blanks around.
     woerter = ["heute", " Heute ", "MORGEN", "gestern"]
@@ -362,6 +406,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
             f"{motor}: heute, morgen, gestern geben "
             f"{[t for _, t in spannen(seite)]}, jebeem {erwartet}")
 
+
+def eingefuegte_tage_im_wiki(wiki, motor, programm, bericht_datei):
     # Pasted days as the other front ends read them: the day, or the
     # page's message.
     zeilen = [e for e, _, _, _ in eingefuegte_tage.lesen()]
@@ -383,6 +429,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                     f"{motor}: {eingabe!r} meldet {schlecht or gut}, "
                     f"erwartet {meldung}")
 
+
+def eingefuegte_jebeem_texte_im_wiki(wiki, motor, programm, bericht_datei):
     # Pasted J'ebeem dates and words for days, from the table that the
     # page and jebeem read too: the day, or the page's message; a word as
     # jebeem reads it.
@@ -417,6 +465,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                 f"{motor}: {r[1]!r} gibt {gut or schlecht}, erwartet "
                 f"{text or r[2]}")
 
+
+def fehler_im_wiki(wiki, motor, programm, bericht_datei):
     # Errors: the program's messages, #iferror, the tracking category,
     # never a Lua error.
     falsch = [("{{J'ebeem-Datum|30.02.2272}}",
@@ -445,7 +495,29 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                "'30.04.2272' ist kein J'ebeem-Datum der Form \"6. "
                "Vriha'vriha 524 nach der stummen Zeit\"."),
               ("{{J'ebeem-Monatsblatt|jebeem=0. Vriha'vriha 524}}",
-               "'0. Vriha'vriha 524' nennt einen Tag außerhalb von 1 bis 15.")]
+               "'0. Vriha'vriha 524' nennt einen Tag außerhalb von 1 bis 15."),
+              ("{{J'ebeem-Datum|30.04.2272|verweis=x{{!}}y $1}}",
+               "'x|y $1' ergibt für verweis= keinen Seitennamen."),
+              ("{{J'ebeem-Datum|30.04.2272|kurz=vielleicht}}",
+               "'vielleicht' ist kein Wert für kurz= (ja oder nein)."),
+              ("{{J'ebeem-Datum|30.04.2272|Kurz=ja}}",
+               "'Kurz' ist kein Parameter dieser Vorlage (bekannt: 1, "
+               "beide, kategorie, kurz, verweis)."),
+              ("{{J'ebeem-Datum|30.04.2272|kurtz=ja}}",
+               "'kurtz' ist kein Parameter dieser Vorlage (bekannt: 1, "
+               "beide, kategorie, kurz, verweis)."),
+              ("{{Gregorianisches Datum|6. Vriha'vriha 524|form=us}}",
+               "'us' ist kein Wert für form= (iso oder tmj)."),
+              ("{{J'ebeem-Datum|<nowiki>x</nowiki>}}",
+               "'x' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."),
+              ("{{J'ebeem-Datum|" + "\u200b" * 300_000 + "30.04.2272}}",
+               "'" + "‹U+200B›" * 5 + "…' ist zu lang für ein Datum."),
+              ("{{#invoke:J'ebeem-Datum|_jebeem}}",
+               "_jebeem ist für andere Module; auf Seiten: "
+               "{{J'ebeem-Datum}}."),
+              ("{{#invoke:J'ebeem-Datum|_gregorianisch|6. Vriha'vriha 524}}",
+               "_gregorianisch ist für andere Module; auf Seiten: "
+               "{{Gregorianisches Datum}}.")]
     for aufruf, meldung in falsch:
         seite, kategorien, _ = wiki.parse(motor, aufruf)
         keine_lua_fehler(seite, f"{motor}: {aufruf}")
@@ -453,7 +525,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                 f"{motor}: {aufruf} meldet {fehlermeldungen(seite)}")
         pruefen(kategorien == [KATEGORIE],
                 f"{motor}: {aufruf} gibt die Kategorien {kategorien}")
-        pruefen("Kategorie:Y" not in str(kategorien) and "<b>" not in seite,
+        pruefen("Kategorie:Y" not in str(kategorien) and "<b>" not in seite
+                and "UNIQ" not in seite,
                 f"{motor}: {aufruf}: die Eingabe wirkt als Wikitext")
     seite, kategorien, _ = wiki.parse(
         motor, "{{J'ebeem-Datum|x|kategorie=nein}}")
@@ -470,6 +543,8 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                                          "FEHLER-D")),
                 f"{motor}: #iferror erkennt die Fehler nicht: {seite}")
 
+
+def monatsblatt_im_wiki(wiki, motor, programm, bericht_datei):
     # The month sheet, as `jebeem -m` shows it.
     for aufruf, argumente in (
             ("{{J'ebeem-Monatsblatt|30.04.2272}}", ["-m", "30.04.2272"]),
@@ -494,6 +569,14 @@ def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
                     f"{motor}: {aufruf}: {eigene!r} statt {erwartet!r}")
             pruefen(erwartet.startswith(">") == ("font-weight" in zeile),
                     f"{motor}: {aufruf}: die Hervorhebung in {erwartet!r}")
+
+
+def aufrufe_pruefen(wiki, motor, programm, bericht_datei):
+    for pruefung in (bekannte_tage_im_wiki, zeitleiste_im_wiki,
+                     optionen_im_wiki, tageswoerter_im_wiki,
+                     eingefuegte_tage_im_wiki, eingefuegte_jebeem_texte_im_wiki,
+                     fehler_im_wiki, monatsblatt_im_wiki):
+        pruefung(wiki, motor, programm, bericht_datei)
 
 
 def import_pruefen(wiki, datei):
@@ -544,9 +627,23 @@ def aktualisieren_pruefen(wiki, datei, ordner, versionen_zaehlen):
         zahl, rest = divmod(zahl, 36)
         b36 = "0123456789abcdefghijklmnopqrstuvwxyz"[rest] + b36
     b36 = b36.rjust(31, "0")
-    stempel = re.search(r"<timestamp>(\d{4})", alt)
-    neu = re.sub(r"<timestamp>\d{4}", f"<timestamp>{int(stempel[1]) + 1}",
-                 alt)
+    # A later release is made after the wiki took this one: dated after
+    # the file's own date and after the import, whose Special:Import adds
+    # a null revision dated the moment of the import (a file dated only a
+    # year after its own date would lose to it when that date is old).
+    stempel = re.search(r"<timestamp>([^<]+)</timestamp>", alt)[1]
+    eigene = int(datetime.datetime.strptime(
+        stempel, "%Y-%m-%dT%H:%M:%SZ").replace(
+            tzinfo=datetime.timezone.utc).timestamp())
+    # Dated as a real release is (not 1970, as a build without git once
+    # did): else no update would outdate a Special:Import's null revision.
+    pruefen(eigene >= 946684800,
+            f"{seite}: die Datei ist auf {stempel} datiert")
+    spaeter_zeit = time.strftime(
+        "%Y-%m-%dT%H:%M:%SZ",
+        time.gmtime(max(eigene + 86400, int(time.time()) + 60)))
+    neu = alt.replace(f"<timestamp>{stempel}</timestamp>",
+                      f"<timestamp>{spaeter_zeit}</timestamp>")
     neu = re.sub(r'<text bytes="\d+" sha1="\w+"',
                  f'<text bytes="{len(neu_inhalt.encode())}" sha1="{b36}"', neu)
     neu = re.sub(r'(xml:space="preserve">).*?(</text>)',
@@ -562,6 +659,59 @@ def aktualisieren_pruefen(wiki, datei, ordner, versionen_zaehlen):
     pruefen(a["revisions"][0]["slots"]["main"]["content"] == neu_inhalt,
             f"{seite}: die spätere Fassung ist nach dem Import nicht die "
             "aktuelle")
+
+
+def einfuehren_pruefen(wiki, sprache, xml):
+    """The export imported, twice, as the wiki's language's users do."""
+    # The German wiki takes the file by importDump.php, the English
+    # one as Special:Import does; then the same file again, which
+    # changes nothing and fails not.
+    if sprache == "de":
+        wiki.importieren(xml)
+        wiki.importieren(xml)
+    else:
+        seiten = wiki.hochladen("luasandbox", xml)
+        pruefen(len(seiten) == 9 and all(
+            s.get("revisions") == 1 for s in seiten),
+            f"Special:Import: {seiten}")
+        # The form adds a null revision of its own, once.
+        seiten = wiki.hochladen("luasandbox", xml)
+        pruefen(all(s.get("revisions") == 0 for s in seiten),
+                f"Special:Import derselben Datei: {seiten}")
+    import_pruefen(wiki, xml)
+    aktualisieren_pruefen(wiki, xml, wiki.ordner, sprache == "de")
+
+
+def dokumentation_pruefen(wiki, sprache):
+    """The templates' and the module's documentation pages."""
+    # The documentation renders without Lua errors, with TemplateData.
+    for titel in ("Template:J'ebeem-Datum",
+                  "Template:Gregorianisches Datum",
+                  "Template:J'ebeem-Monatsblatt",
+                  "Module:J'ebeem-Datum"):
+        t = wiki.api("luasandbox", action="parse", page=titel,
+                     prop="text|categories")["parse"]
+        keine_lua_fehler(t["text"], f"{sprache}: {titel}")
+        pruefen(t["categories"] == [],
+                f"{sprache}: {titel} in {t['categories']}")
+        if "TemplateData" in wiki.erweiterungen and "Template" in titel:
+            pruefen("mw-templatedata-doc" in t["text"],
+                    f"{sprache}: {titel} ohne TemplateData")
+
+
+def eigene_ziffern_pruefen(wiki, programm):
+    """Today and a day in a wiki that writes its own digits."""
+    erwartet, _ = jebeem(programm, "heute", "2272-04-30")
+    seite, kategorien, _ = wiki.parse("luasandbox", "\n".join([
+        "* {{J'ebeem-Datum|heute}}", "* {{J'ebeem-Datum|30.04.2272}}",
+        "* {{J'ebeem-Datum|x}}"]))
+    keine_lua_fehler(seite, "fa")
+    pruefen([t for _, t in spannen(seite)] == erwartet and
+            fehlermeldungen(seite) == [
+                "'x' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."]
+            and kategorien == [KATEGORIE],
+            f"fa: {spannen(seite)}, {fehlermeldungen(seite)}, "
+            f"{kategorien}")
 
 
 def main():
@@ -583,59 +733,21 @@ def main():
             wikis.append(wiki)
             for motor in ("luasandbox", "luastandalone"):
                 wiki.starten(motor)
-            # The German wiki takes the file by importDump.php, the English
-            # one as Special:Import does; then the same file again, which
-            # changes nothing and fails not.
-            if sprache == "de":
-                wiki.importieren(a.xml)
-                wiki.importieren(a.xml)
-            else:
-                seiten = wiki.hochladen("luasandbox", a.xml)
-                pruefen(len(seiten) == 9 and all(
-                    s.get("revisions") == 1 for s in seiten),
-                    f"Special:Import: {seiten}")
-                # The form adds a null revision of its own, once.
-                seiten = wiki.hochladen("luasandbox", a.xml)
-                pruefen(all(s.get("revisions") == 0 for s in seiten),
-                        f"Special:Import derselben Datei: {seiten}")
-            import_pruefen(wiki, a.xml)
-            aktualisieren_pruefen(wiki, a.xml, wiki.ordner, sprache == "de")
+            einfuehren_pruefen(wiki, sprache, a.xml)
             motoren = (("luasandbox", "luastandalone") if sprache == "de"
                        else ("luasandbox",))
             for motor in motoren:
                 print(f"{sprache}, {motor}")
                 aufrufe_pruefen(wiki, motor, a.jebeem,
                                 a.bericht if sprache == "de" else None)
-            # The documentation renders without Lua errors, with TemplateData.
-            for titel in ("Template:J'ebeem-Datum",
-                          "Template:Gregorianisches Datum",
-                          "Template:J'ebeem-Monatsblatt",
-                          "Module:J'ebeem-Datum"):
-                t = wiki.api("luasandbox", action="parse", page=titel,
-                             prop="text|categories")["parse"]
-                keine_lua_fehler(t["text"], f"{sprache}: {titel}")
-                pruefen(t["categories"] == [],
-                        f"{sprache}: {titel} in {t['categories']}")
-                if "TemplateData" in wiki.erweiterungen and "Template" in titel:
-                    pruefen("mw-templatedata-doc" in t["text"],
-                            f"{sprache}: {titel} ohne TemplateData")
+            dokumentation_pruefen(wiki, sprache)
         # A wiki whose language writes its own digits, also for today's
         # date ({{LOCALYEAR}} gives ۲۰۲۶ in Persian).
         wiki = Wiki(os.path.join(ordner, "fa"), "fa")
         wikis.append(wiki)
         wiki.importieren(a.xml)
         wiki.starten("luasandbox")
-        erwartet, _ = jebeem(a.jebeem, "heute", "2272-04-30")
-        seite, kategorien, _ = wiki.parse("luasandbox", "\n".join([
-            "* {{J'ebeem-Datum|heute}}", "* {{J'ebeem-Datum|30.04.2272}}",
-            "* {{J'ebeem-Datum|x}}"]))
-        keine_lua_fehler(seite, "fa")
-        pruefen([t for _, t in spannen(seite)] == erwartet and
-                fehlermeldungen(seite) == [
-                    "'x' ist kein Datum der Form JJJJ-MM-TT oder TT.MM.JJJJ."]
-                and kategorien == [KATEGORIE],
-                f"fa: {spannen(seite)}, {fehlermeldungen(seite)}, "
-                f"{kategorien}")
+        eigene_ziffern_pruefen(wiki, a.jebeem)
     finally:
         for wiki in wikis:
             wiki.beenden()

@@ -369,7 +369,7 @@ void pruefe_plaetze(const Fenster& f, int dpi) {
   fall.clear();
 }
 
-void startzustand() {
+void start_state() {
   const Fenster f;
   GLEICH(fenstertext(f.h), breit(fensterplan::titel));
   GLEICH(GetDpiForWindow(f.h), 96u);
@@ -448,7 +448,7 @@ void startzustand() {
 
 // The window at one and a half times the scale (144 dpi): every place,
 // size and the font grow with it.
-void hoehere_aufloesung() {
+void places_grow_at_144_dpi() {
   const Fenster f;
   RECT vorschlag{};
   GetWindowRect(f.h, &vorschlag);
@@ -460,7 +460,7 @@ void hoehere_aufloesung() {
 }
 
 // Tab walks the controls in their order and round; Shift+Tab back.
-void tabulatorfolge() {
+void tab_walks_the_controls() {
   const Fenster f;
   SetFocus(f[TForm1::kal_kalender]);
   const std::vector<Steuer> folge = steuerelemente();
@@ -503,7 +503,7 @@ const Vorwaertsfall vorwaertsfaelle[] = {
 
 // Button1 shows the day as a J'ebeem date and presets the pickers; Button2
 // takes them back to the day, and changes nothing else.
-void hin_und_zurueck() {
+void both_commands_there_and_back() {
   const Kurzmuster muster(L"dd.MM.yyyy");
   for (const Vorwaertsfall& v : vorwaertsfaelle) {
     fall = utf8(v.text);
@@ -528,7 +528,7 @@ void hin_und_zurueck() {
 
 // The reverse result in the user's own short-date pattern, year in full;
 // years before Windows' dates too.
-void kurzdatum_der_einstellungen() {
+void reverse_result_in_the_short_date_pattern() {
   struct Fall {
     const wchar_t* muster;
     int tag, monat1, monat2;
@@ -555,7 +555,7 @@ void kurzdatum_der_einstellungen() {
 }
 
 // Errors in the error box, the window usable afterwards.
-void fehler() {
+void errors_in_the_error_box() {
   struct Fall {
     const wchar_t* muster;
     int knopf;
@@ -610,7 +610,7 @@ void fehler() {
 
 // The year field: typed text stands while it has the focus, then becomes
 // a number in 0..2405; refused characters and Enter change nothing.
-void jahresfeld_tippen() {
+void typing_in_the_year_field() {
   struct Fall {
     const wchar_t* getippt;
     const wchar_t* waehrenddessen;
@@ -646,7 +646,7 @@ void jahresfeld_tippen() {
 
 // A number beyond the range counts as its bound in Button2 even while the
 // field has the focus, and the button takes the focus first anyway.
-void jahresfeld_beim_umrechnen() {
+void year_beyond_the_range_counts_as_its_bound() {
   const Kurzmuster muster(L"dd.MM.yyyy");
   const Fenster f;
   f.setze_picker(4, 9, 8, L"");
@@ -662,7 +662,7 @@ void jahresfeld_beim_umrechnen() {
 }
 
 // The up and down buttons and arrow keys: one step, within the range.
-void jahresfeld_schritte() {
+void year_steps_stay_in_the_range() {
   struct Fall {
     const wchar_t* vorher;
     bool hoch;
@@ -698,7 +698,7 @@ void jahresfeld_schritte() {
 
 // Enter presses the button with the focus and nothing else; Escape
 // presses nothing and closes nothing.
-void enter_und_escape() {
+void enter_presses_the_focused_button_escape_nothing() {
   const Kurzmuster muster(L"dd.MM.yyyy");
   const Fenster f;
   f.setze_picker(15, 9, 9, L"523");
@@ -750,7 +750,7 @@ std::wstring zugangsname(HWND h) {
 
 // Screen readers hear each control by the Linux window's name for it, the
 // year field's buttons by the field's; the labels by their text.
-void zugangsnamen() {
+void accessible_names() {
   const Fenster f;
   for (const Steuer& st : steuerelemente()) {
     fall = "Steuerelement " + std::to_string(st.id);
@@ -800,7 +800,7 @@ void zugangsnamen() {
 }
 
 // About shows the credit and changes nothing; Beenden ends the program.
-void menue() {
+void menu_about_and_quit() {
   Fenster f;
   const HMENU info = GetSubMenu(GetMenu(f.h), 0);
   const std::optional<Box> box = mit_box(
@@ -822,7 +822,7 @@ void menue() {
 }
 
 // Under US settings as they come: both commands end in the error box.
-void us_einstellungen() {
+void us_settings_end_in_the_error_box() {
   for (const int knopf : {TForm1::Button1, TForm1::Button2}) {
     fall = "Knopf " + std::to_string(knopf);
     Fenster f;
@@ -863,20 +863,24 @@ int wmain(int argc, wchar_t** argv) {
   };
   const std::vector<Test> tests =
       soll == L"en-US"
-          ? std::vector<Test>{{"us_einstellungen", us_einstellungen}}
+          ? std::vector<Test>{{"us_settings_end_in_the_error_box",
+                               us_settings_end_in_the_error_box}}
           : std::vector<Test>{
-                {"startzustand", startzustand},
-                {"hoehere_aufloesung", hoehere_aufloesung},
-                {"tabulatorfolge", tabulatorfolge},
-                {"hin_und_zurueck", hin_und_zurueck},
-                {"kurzdatum_der_einstellungen", kurzdatum_der_einstellungen},
-                {"fehler", fehler},
-                {"jahresfeld_tippen", jahresfeld_tippen},
-                {"jahresfeld_beim_umrechnen", jahresfeld_beim_umrechnen},
-                {"jahresfeld_schritte", jahresfeld_schritte},
-                {"enter_und_escape", enter_und_escape},
-                {"menue", menue},
-                {"zugangsnamen", zugangsnamen},
+                {"start_state", start_state},
+                {"places_grow_at_144_dpi", places_grow_at_144_dpi},
+                {"tab_walks_the_controls", tab_walks_the_controls},
+                {"both_commands_there_and_back", both_commands_there_and_back},
+                {"reverse_result_in_the_short_date_pattern",
+                 reverse_result_in_the_short_date_pattern},
+                {"errors_in_the_error_box", errors_in_the_error_box},
+                {"typing_in_the_year_field", typing_in_the_year_field},
+                {"year_beyond_the_range_counts_as_its_bound",
+                 year_beyond_the_range_counts_as_its_bound},
+                {"year_steps_stay_in_the_range", year_steps_stay_in_the_range},
+                {"enter_presses_the_focused_button_escape_nothing",
+                 enter_presses_the_focused_button_escape_nothing},
+                {"menu_about_and_quit", menu_about_and_quit},
+                {"accessible_names", accessible_names},
             };
   for (const Test& t : tests) {
     const int vorher = fehlschlaege;

@@ -217,7 +217,11 @@ QAccessibleInterface* Zelle::parent() const {
   return QAccessible::queryAccessibleInterface(raster->sicht());
 }
 
-QAccessibleInterface* Zelle::table() const { return parent(); }
+// No table: the grid is a list of days (see Tagesraster). A screen reader
+// that finds a cell's table through the cell itself (Qt 6.8 tells it over
+// AT-SPI, Qt 6.4 did not) reads the whole row, the week, on every move to
+// another row; with none it reads the day.
+QAccessibleInterface* Zelle::table() const { return nullptr; }
 
 // The hidden header cells are in no row; the weekday names are in the
 // row before the first row of days.

@@ -109,7 +109,14 @@ class Eintrag : public Blatt {
   int zeile;
 };
 
-class Aufklappliste : public QAccessibleWidget, public Fokusliste {
+// The chosen item is the list's selection, open or closed: where Qt tells
+// screen readers of selections (Qt 6.5 on), Orca 48 reads a drop-down
+// list's value from it, and without it would say the list's name twice.
+class Aufklappliste : public QAccessibleWidget,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+                      public QAccessibleSelectionInterface,
+#endif
+                      public Fokusliste {
  public:
   Aufklappliste(QAbstractItemView* sicht, QComboBox* auswahl)
       : QAccessibleWidget(sicht, QAccessible::List), auswahl_(auswahl) {}
@@ -158,6 +165,35 @@ class Aufklappliste : public QAccessibleWidget, public Fokusliste {
     return offen() && i.isValid() ? child(i.row()) : nullptr;
   }
   int fokuskind(const QModelIndex& i) const override { return i.row(); }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::SelectionInterface) {
+      return static_cast<QAccessibleSelectionInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+  int selectedItemCount() const override {
+    return auswahl_ && auswahl_->currentIndex() >= 0 ? 1 : 0;
+  }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    if (!selectedItemCount()) return {};
+    QAccessibleInterface* gewaehlt = child(auswahl_->currentIndex());
+    return gewaehlt ? QList<QAccessibleInterface*>{gewaehlt}
+                    : QList<QAccessibleInterface*>{};
+  }
+  // Choosing an item is choosing it in the drop-down list; one is always
+  // chosen, so none can be taken back.
+  bool select(QAccessibleInterface* kind) override {
+    const int zeile = indexOfChild(kind);
+    if (!auswahl_ || zeile < 0) return false;
+    auswahl_->setCurrentIndex(zeile);
+    return true;
+  }
+  bool unselect(QAccessibleInterface*) override { return false; }
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
 
  private:
   QPointer<QComboBox> auswahl_;

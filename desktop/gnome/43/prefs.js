@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The preferences window for GNOME Shell 43 (einstellungen.js, an ES
-// module, imported when the window opens; its page follows at once).
+// module, imported when the window opens). GNOME Shell 43 wants the page
+// in the window when fillPreferencesWindow() returns: the page goes in at
+// once, its rows follow when the module is there.
 /* exported init, fillPreferencesWindow */
 'use strict';
 
@@ -14,7 +16,9 @@ function fillPreferencesWindow(fenster) {
     const einstellungen = ExtensionUtils.getSettings();
     const modul = ExtensionUtils.getCurrentExtension().dir
         .get_child('einstellungen.js').get_uri();
-    import(modul).then(({seite}) => {
-        fenster.add(seite({Adw, Gio, Gtk}, einstellungen));
+    const page = new Adw.PreferencesPage();
+    fenster.add(page);
+    import(modul).then(({fuellen}) => {
+        fuellen({Adw, Gio, Gtk}, einstellungen, page);
     }).catch(logError);
 }
