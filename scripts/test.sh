@@ -107,7 +107,8 @@ web_umgebung
 emcmake cmake -S . -B build/webtest -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DJEBEEM_NPM="$JEBEEM_NPM" "$python"
 cmake --build build/webtest -j "$jobs"
-ctest --test-dir build/webtest --output-on-failure
+# Side by side as the cores allow (the Orca walks run alone).
+ctest --test-dir build/webtest --output-on-failure -j "$jobs"
 
 stufe "Windows: mit mingw-w64 gebaut, unter wine getestet; Zip und Installationsprogramm der Veröffentlichung"
 scripts/windows.sh "$release"
