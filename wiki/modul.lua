@@ -897,33 +897,25 @@ end
 local function ist_frame(wert)
 	return type(wert) == "table" and type(wert.getParent) == "function"
 end
-function p._jebeem(text)
-	if ist_frame(text) then
-		return nicht_fuer_seiten(text, "_jebeem")
+-- A text read by `lesen` and written by `schreiben`, for other modules;
+-- from a page only the German error (the templates are the way there).
+local function fuer_module(name, lesen, schreiben)
+	return function(text)
+		if ist_frame(text) then
+			return nicht_fuer_seiten(text, name)
+		end
+		if type(text) ~= "string" then
+			return nil, daten.meldungen.leer
+		end
+		local s, m = lesen(ohne_leerraum(text))
+		if not s then
+			return nil, m
+		end
+		return schreiben(s)
 	end
-	if type(text) ~= "string" then
-		return nil, daten.meldungen.leer
-	end
-	local s, m = lies_gregorianisch(ohne_leerraum(text))
-	if not s then
-		return nil, m
-	end
-	return jebeem_text(s)
 end
-
-function p._gregorianisch(text)
-	if ist_frame(text) then
-		return nicht_fuer_seiten(text, "_gregorianisch")
-	end
-	if type(text) ~= "string" then
-		return nil, daten.meldungen.leer
-	end
-	local s, m = lies_jebeem(ohne_leerraum(text))
-	if not s then
-		return nil, m
-	end
-	return tmj_text(s)
-end
+p._jebeem = fuer_module("_jebeem", lies_gregorianisch, jebeem_text)
+p._gregorianisch = fuer_module("_gregorianisch", lies_jebeem, tmj_text)
 
 -- Für die Tests des Programms, die das Modul mit der Bibliothek vergleichen.
 p._intern = {

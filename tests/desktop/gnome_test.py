@@ -56,10 +56,8 @@ SCHEMA = "org.gnome.shell.extensions.jebeem-datum"
 # bar: it takes the shell's clock out of its box and puts its own label
 # in its place, and puts the clock back on disable.
 FREMD_UUID = "uhrtausch@jebeem-test.invalid"
-FREMD_43 = """
-const {St} = imports.gi;
-const Main = imports.ui.main;
-class Tausch {
+# The same class for both shells; only how it is loaded differs.
+_FREMD_KLASSE = """
     enable() {
         const m = Main.panel.statusArea.dateMenu, uhr = m._clockDisplay;
         this._box = uhr.get_parent();
@@ -76,30 +74,17 @@ class Tausch {
         this._eigene = this._box = null;
     }
 }
-function init() { return new Tausch(); }
+"""
+FREMD_43 = """
+const {St} = imports.gi;
+const Main = imports.ui.main;
+class Tausch {""" + _FREMD_KLASSE + """function init() { return new Tausch(); }
 """
 FREMD_45 = """
 import St from 'gi://St';
 import * as Main from 'resource:///org/gnome/shell/ui/main.js';
 import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
-export default class Tausch extends Extension {
-    enable() {
-        const m = Main.panel.statusArea.dateMenu, uhr = m._clockDisplay;
-        this._box = uhr.get_parent();
-        this._stelle = this._box.get_children().indexOf(uhr);
-        this._box.remove_child(uhr);
-        this._eigene = new St.Label({text: 'Fremde Uhr', style_class: 'clock',
-            name: 'fremde-uhr'});
-        this._box.insert_child_at_index(this._eigene, this._stelle);
-    }
-    disable() {
-        this._eigene.destroy();
-        this._box.insert_child_at_index(
-            Main.panel.statusArea.dateMenu._clockDisplay, this._stelle);
-        this._eigene = this._box = null;
-    }
-}
-"""
+export default class Tausch extends Extension {""" + _FREMD_KLASSE
 
 
 def erwartet(zeile):
